@@ -1,0 +1,142 @@
+#include "form1.h"
+
+#include "integral.h"
+
+#include "core/graph.h"
+#include "core/picture.h"
+#include "core/picturesession.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+namespace areaplot {
+
+namespace {
+
+constexpr FontSpec formulaFont{"Candara", 20.25, true, true};
+constexpr FontSpec boxFont{"Arial", 14.25};
+constexpr FontSpec buttonFont{"Candara", 14.25, true};
+
+// The window as designed, in twips, in keyboard focus order.
+constexpr ControlSpec controls[] = {
+    {ControlSpec::Label,
+     "Label1",
+     {3240, 120, 6615, 1095},
+     "График квадратичной функции: f(x)=          x^2 +            x +",
+     formulaFont,
+     ControlSpec::CentredWrapped},
+    {ControlSpec::TextBox,
+     "Text1",
+     {5400, 600, 735, 495},
+     "a",
+     boxFont,
+     ControlSpec::Left,
+     "коэффициент a",
+     "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
+    {ControlSpec::TextBox,
+     "Text2",
+     {7200, 600, 855, 495},
+     "b",
+     boxFont,
+     ControlSpec::Left,
+     "коэффициент b",
+     "коэффициент при x в f(x) = a·x² + b·x + c"},
+    {ControlSpec::TextBox,
+     "Text3",
+     {8760, 600, 855, 495},
+     "c",
+     boxFont,
+     ControlSpec::Left,
+     "коэффициент c",
+     "свободный член в f(x) = a·x² + b·x + c"},
+    {ControlSpec::Button, "Command1", {2040, 8760, 2055, 975}, "Построить график", buttonFont},
+    {ControlSpec::Canvas, "Picture1", {3240, 1560, 6615, 6735}, "", {}},
+    {ControlSpec::Button, "Command3", {9360, 8760, 2055, 975}, "ВЫХОД", buttonFont},
+    {ControlSpec::Label,
+     "Label5",
+     {360, 5160, 615, 375},
+     "Х0",
+     {"Cambria", 15.75, true},
+     ControlSpec::Centred},
+    {ControlSpec::Label,
+     "Label6",
+     {360, 5880, 615, 495},
+     "xn",
+     {"Cambria", 18, true},
+     ControlSpec::Centred},
+    {ControlSpec::TextBox,
+     "Text4",
+     {1320, 5160, 855, 495},
+     "x0",
+     boxFont,
+     ControlSpec::Left,
+     "нижняя граница x0",
+     "нижняя граница интегрирования"},
+    {ControlSpec::TextBox,
+     "Text5",
+     {1320, 5880, 855, 495},
+     "xn",
+     boxFont,
+     ControlSpec::Left,
+     "верхняя граница xn",
+     "верхняя граница интегрирования"},
+    {ControlSpec::Button,
+     "Command4",
+     {5520, 8760, 2535, 975},
+     "Вычислить площадь",
+     {"Candara", 15.75, true}},
+    {ControlSpec::Label,
+     "Label7",
+     {0, 4320, 3135, 375},
+     "Границы интегрирования",
+     {"MS Sans Serif", 12, false, true},
+     ControlSpec::Centred},
+    {ControlSpec::TextBox,
+     "Text6",
+     {10080, 5640, 2175, 855},
+     "S",
+     {"MS Sans Serif", 12, true},
+     ControlSpec::Centred,
+     "площадь фигуры",
+     "определённый интеграл f(x) от x0 до xn"},
+    {ControlSpec::Label,
+     "Label2",
+     {10080, 4320, 1935, 855},
+     "Площадь фигуры",
+     {"Cambria", 12, true, true},
+     ControlSpec::Centred},
+};
+
+constexpr QSize clientTwips{12360, 10305};
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : FormulaWindow(controls, clientTwips, parent) {}
+
+void Form1::graphCommand()
+{
+    const std::array boxes{textBox("Text1"), textBox("Text2"), textBox("Text3"), textBox("Text4"),
+                           textBox("Text5")};
+    std::array<float, boxes.size()> values{};
+    if (!readBoxes(boxes, values))
+        return;
+    m_a = values[0];
+    m_b = values[1];
+    m_c = values[2];
+    m_x0 = values[3];
+    m_xn = values[4];
+
+    PictureSession canvas(*picture());
+    DrawGrid(canvas);
+    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
+    canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
+    canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
+}
+
+void Form1::areaCommand()
+{
+    showArea(definiteIntegral(m_a, m_b, m_c, m_x0, m_xn));
+}
+
+} // namespace areaplot

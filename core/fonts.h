@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+/// A font as the window layouts name it: family, size in points, weight and slant.
+struct FontSpec {
+    const char *family = "MS Sans Serif";
+    qreal points = 8.0;
+    bool bold = false;
+    bool italic = false;
+};
+
+/// Tells Qt which installed families with Cyrillic glyphs stand in for the layouts'
+/// families when those are missing. Call once after the application object exists.
+void installFontSubstitutes();
+
+/// The font for a layout's FontSpec.
+QFont makeFont(const FontSpec &spec);

@@ -1,0 +1,142 @@
+#include "formulawindow.h"
+
+#include "messages.h"
+#include "numbertext.h"
+#include "picture.h"
+#include "wrappingbutton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+
+const char *const quantityProperty = "quantity";
+
+Qt::Alignment alignmentOf(ControlSpec::Alignment alignment)
+{
+    return alignment == ControlSpec::Left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+}
+
+QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    QWidget *control = nullptr;
+    switch (spec.kind) {
+    case ControlSpec::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(alignmentOf(spec.alignment));
+        label->setWordWrap(spec.alignment == ControlSpec::CentredWrapped);
+        control = label;
+        break;
+    }
+    case ControlSpec::TextBox: {
+        auto *box = new QLineEdit(parent);
+        box->setAlignment(alignmentOf(spec.alignment));
+        box->setProperty(quantityProperty, caption);
+        box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        box->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+        control = box;
+        break;
+    }
+    case ControlSpec::Button: {
+        auto *button = new WrappingButton(caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        control = button;
+        break;
+    }
+    case ControlSpec::Canvas:
+        control = new Picture(parent);
+        break;
+    }
+    control->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.kind != ControlSpec::Canvas)
+        control->setFont(makeFont(spec.font));
+    control->setGeometry(twipsToPixels(spec.twips));
+    return control;
+}
+
+} // namespace
+
+QRect twipsToPixels(const QRect &twips)
+{
+    const auto px = [](int t) { return int(std::lround(double(t) / twipsPerPixel)); };
+    return {px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())};
+}
+
+FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTwips,
+                             QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(twipsToPixels(QRect(QPoint(0, 0), clientTwips)).size());
+
+    QWidget *previous = nullptr;
+    for (const ControlSpec &spec : layout) {
+        QWidget *control = createControl(spec, this);
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    // Text boxes are drawn above the labels they sit in.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->raise();
+
+    m_picture = findChild<Picture *>(QStringLiteral("Picture1"));
+    m_result = textBox("Text6");
+    connect(findChild<QPushButton *>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { graphCommand(); });
+    connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this,
+            [this] { areaCommand(); });
+    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, qApp,
+            &QCoreApplication::quit);
+}
+
+bool FormulaWindow::readBoxes(std::span<QLineEdit *const> boxes, std::span<float> values)
+{
+    Q_ASSERT(boxes.size() == values.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QLineEdit *box = boxes[i];
+        const Conversion conversion = TextToSingle(box->text());
+        if (!conversion) {
+            showWarning(this, inputProblemTitle(),
+                        inputProblemText(box->property(quantityProperty).toString(), box->text(),
+                                         conversion.error));
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return false;
+        }
+        values[i] = conversion.value;
+    }
+    return true;
+}
+
+void FormulaWindow::showArea(std::optional<float> area)
+{
+    if (area && std::isfinite(*area)) {
+        m_result->setText(NumberToText(*area));
+        return;
+    }
+    refuseArea(areaOverflowText());
+}
+
+void FormulaWindow::refuseArea(const QString &text)
+{
+    m_result->clear();
+    showWarning(this, areaProblemTitle(), text);
+}
+
+QLineEdit *FormulaWindow::textBox(const char *name) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(name));
+}

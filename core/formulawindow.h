@@ -1,0 +1,66 @@
+#pragma once
+
+#include "fonts.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+#include <span>
+
+class QLineEdit;
+class Picture;
+
+/// One control of a window's layout. Rectangles are in twips (15 to a logical pixel);
+/// texts are UTF-8.
+struct ControlSpec {
+    enum Kind { Label, TextBox, Button, Canvas };
+    enum Alignment { Left, Centred, CentredWrapped };
+
+    Kind kind = Label;
+    const char *name = "";
+    QRect twips;
+    const char *caption = ""; ///< labels and buttons; for text boxes the quantity held
+    FontSpec font;
+    Alignment alignment = Left;
+    const char *accessibleName = "";        ///< text boxes: what a screen reader says
+    const char *accessibleDescription = ""; ///< text boxes: where the quantity stands
+};
+
+/// A rectangle in twips as logical pixels.
+QRect twipsToPixels(const QRect &twips);
+
+/// The window the two programs share: controls placed from a layout table whose order is
+/// the keyboard focus order, the graph, area and exit buttons wired up, and the reading of
+/// text boxes and the showing of an area with a warning for every failure.
+class FormulaWindow : public QWidget {
+    Q_OBJECT
+
+protected:
+    /// Builds the controls of layout on a client area of clientTwips. The buttons must be
+    /// named Command1 (graph), Command4 (area) and Command3 (exit); the canvas Picture1.
+    FormulaWindow(std::span<const ControlSpec> layout, QSize clientTwips, QWidget *parent);
+
+    virtual void graphCommand() = 0;
+    virtual void areaCommand() = 0;
+
+    /// Converts the boxes in their order into values. The first box that does not hold a
+    /// number within the single range gets a warning naming its quantity and then the
+    /// focus with its text selected, and false is returned: callers read into a scratch
+    /// array and store nothing then.
+    bool readBoxes(std::span<QLineEdit *const> boxes, std::span<float> values);
+
+    /// Shows an area in Text6; an area beyond the single range gets a warning instead and
+    /// Text6 is cleared, so no stale number stands beside a new figure.
+    void showArea(std::optional<float> area);
+
+    /// Shows a warning about the area and clears Text6.
+    void refuseArea(const QString &text);
+
+    QLineEdit *textBox(const char *name) const;
+    Picture *picture() const { return m_picture; }
+
+private:
+    Picture *m_picture = nullptr;
+    QLineEdit *m_result = nullptr;
+};

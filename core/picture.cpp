@@ -1,0 +1,60 @@
+#include "picture.h"
+
+#include "fonts.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+Picture::Picture(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    setFocusPolicy(Qt::TabFocus);
+    setFont(makeFont({"MS Sans Serif", 8.0}));
+}
+
+WorldMap Picture::worldMap() const
+{
+    const QSize area = areaSize();
+    const WorldWindow pixels{0.0f, 0.0f, float(area.width()), float(area.height())};
+    return WorldMap(m_window.value_or(pixels), area);
+}
+
+void Picture::fitImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = areaSize() * ratio;
+    if (m_image.size() == wanted && m_image.devicePixelRatio() == ratio)
+        return;
+    QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    if (!m_image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+    m_image = image;
+}
+
+void Picture::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitImage();
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    fitImage();
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.drawImage(contentsRect().topLeft(), m_image);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

@@ -1,0 +1,140 @@
+#include "picturesession.h"
+
+#include "picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Clips the segment p–q to the rectangle [0, w] × [0, h] (Liang–Barsky); false when
+// nothing of it lies inside.
+bool clipSegment(QPointF &p, QPointF &q, double w, double h)
+{
+    const double dx = q.x() - p.x();
+    const double dy = q.y() - p.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const std::pair<double, double> edges[] = {
+        {-dx, p.x()}, {dx, w - p.x()}, {-dy, p.y()}, {dy, h - p.y()}};
+    for (const auto &[step, room] : edges) {
+        if (step == 0.0) {
+            if (room < 0.0)
+                return false;
+            continue;
+        }
+        const double t = room / step;
+        if (step < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = p;
+    p = start + QPointF(dx, dy) * t0;
+    q = start + QPointF(dx, dy) * t1;
+    return true;
+}
+
+QRgb rgbOf(const std::optional<QColor> &colour)
+{
+    return colour ? colour->rgb() : Picture::foreground;
+}
+
+} // namespace
+
+PictureSession::PictureSession(Picture &picture) : m_picture(picture), m_image(picture.m_image)
+{
+    picture.fitImage();
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
+    m_ratio = m_image.devicePixelRatio();
+    m_area = picture.areaSize();
+    m_map = picture.worldMap();
+}
+
+PictureSession::~PictureSession()
+{
+    m_painter.reset();
+    m_picture.update();
+}
+
+void PictureSession::SetScale(float left, float top, float right, float bottom)
+{
+    const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+                        std::isfinite(bottom) && left != right && top != bottom;
+    if (!usable)
+        return;
+    m_picture.m_window = WorldWindow{left, top, right, bottom};
+    m_map = m_picture.worldMap();
+}
+
+void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optional<QColor> colour)
+{
+    QPointF p = m_map.toPixelF(x1, y1);
+    QPointF q = m_map.toPixelF(x2, y2);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) ||
+        !std::isfinite(q.y()))
+        return;
+    // Clip in continuous coordinates first, so far-out ends never reach int.
+    if (!clipSegment(p, q, m_area.width(), m_area.height()))
+        return;
+    const int px = int(std::floor(p.x()));
+    const int py = int(std::floor(p.y()));
+    const int qx = int(std::floor(q.x()));
+    const int qy = int(std::floor(q.y()));
+    const QRgb rgb = rgbOf(colour);
+    if (px == qx) {
+        fill(px, std::min(py, qy), 1, std::abs(qy - py) + 1, rgb);
+    } else if (py == qy) {
+        fill(std::min(px, qx), py, std::abs(qx - px) + 1, 1, rgb);
+    } else {
+        QPainter &p2 = painter();
+        p2.setPen(QPen(QColor(rgb), 1.0));
+        p2.drawLine(QPointF(px + 0.5, py + 0.5), QPointF(qx + 0.5, qy + 0.5));
+    }
+}
+
+void PictureSession::DrawPoint(float x, float y, std::optional<QColor> colour)
+{
+    m_current = m_map.toPixel(x, y);
+    if (m_current)
+        fill(m_current->x(), m_current->y(), 1, 1, rgbOf(colour));
+}
+
+void PictureSession::PrintNumber(int n)
+{
+    if (!m_current)
+        return;
+    const QString digits = QString::number(n);
+    const QString text = (n < 0 ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
+    QPainter &p = painter();
+    p.setPen(QColor(Picture::foreground));
+    p.setFont(m_picture.font());
+    p.drawText(*m_current + QPoint(0, p.fontMetrics().ascent()), text);
+}
+
+void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
+{
+    // Device pixels covered by the logical rectangle; at a ratio of 2 a logical pixel is a
+    // crisp 2 × 2 block.
+    const int x0 = std::max(0, int(std::floor(left * m_ratio)));
+    const int x1 = std::min(m_image.width(), int(std::floor((left + width) * m_ratio)));
+    const int y0 = std::max(0, int(std::floor(top * m_ratio)));
+    const int y1 = std::min(m_image.height(), int(std::floor((top + height) * m_ratio)));
+    for (int row = y0; row < y1; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
+        std::fill(line + x0, line + std::max(x0, x1), colour);
+    }
+}
+
+QPainter &PictureSession::painter()
+{
+    if (!m_painter) {
+        m_painter.emplace(&m_image);
+        m_bits = m_image.bits();
+    }
+    return *m_painter;
+}

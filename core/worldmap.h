@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+
+#include <optional>
+
+/// The world window of a canvas: the world coordinates of its four edges.
+struct WorldWindow {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 1.0f;
+    float bottom = 1.0f;
+};
+
+/// Maps world coordinates onto the pixels of a drawing area. Pixel (i, j) covers the
+/// world points whose continuous pixel coordinates lie in [i, i + 1) × [j, j + 1), so the
+/// right and bottom edges of the world window fall just outside the area.
+class WorldMap {
+public:
+    WorldMap() = default;
+    WorldMap(const WorldWindow &window, QSize pixels);
+
+    /// Continuous pixel coordinates of a world point, computed in double.
+    QPointF toPixelF(double x, double y) const;
+
+    /// The pixel that holds a world point; nullopt for a non-finite point or one so far
+    /// outside the area that nothing drawn from it could be seen.
+    std::optional<QPoint> toPixel(double x, double y) const;
+
+    /// The continuous coordinates within which a pixel position is still safe to draw from.
+    static constexpr double reach = 1 << 20;
+
+    QSize pixels() const { return m_pixels; }
+
+private:
+    double m_left = 0.0;
+    double m_top = 0.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    QSize m_pixels;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPushButton>
+
+/// A push button whose caption breaks into lines at blanks when it is wider than the
+/// button, as a caption laid out for a wider font must do; text() stays the caption itself.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit WrappingButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
