@@ -78,23 +78,34 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) ||
         !std::isfinite(q.y()))
         return;
-    // Clip in continuous coordinates first, so far-out ends never reach int.
-    if (!clipSegment(p, q, m_area.width(), m_area.height()))
-        return;
-    const int px = int(std::floor(p.x()));
-    const int py = int(std::floor(p.y()));
-    const int qx = int(std::floor(q.x()));
-    const int qy = int(std::floor(q.y()));
+    const double w = m_area.width();
+    const double h = m_area.height();
     const QRgb rgb = rgbOf(colour);
-    if (px == qx) {
-        fill(px, std::min(py, qy), 1, std::abs(qy - py) + 1, rgb);
-    } else if (py == qy) {
-        fill(std::min(px, qx), py, std::abs(qx - px) + 1, 1, rgb);
-    } else {
-        QPainter &p2 = painter();
-        p2.setPen(QPen(QColor(rgb), 1.0));
-        p2.drawLine(QPointF(px + 0.5, py + 0.5), QPointF(qx + 0.5, qy + 0.5));
+    // Lines along an axis are clamped to the area directly, which stays exact however far
+    // out their ends lie.
+    if (x1 == x2 || y1 == y2) {
+        const double left = std::max(std::floor(std::min(p.x(), q.x())), 0.0);
+        const double right = std::min(std::floor(std::max(p.x(), q.x())), w - 1);
+        const double top = std::max(std::floor(std::min(p.y(), q.y())), 0.0);
+        const double bottom = std::min(std::floor(std::max(p.y(), q.y())), h - 1);
+        if (left > right || top > bottom)
+            return;
+        fill(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1, rgb);
+        return;
     }
+    // Other lines are clipped in continuous coordinates, measured from the nearer end so
+    // that a far-out other end costs no precision.
+    const auto distance = [w, h](QPointF r) {
+        return std::max(std::abs(r.x() - w / 2), std::abs(r.y() - h / 2));
+    };
+    if (distance(q) < distance(p))
+        std::swap(p, q);
+    if (!clipSegment(p, q, w, h))
+        return;
+    QPainter &painter = this->painter();
+    painter.setPen(QPen(QColor(rgb), 1.0));
+    painter.drawLine(QPointF(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5),
+                     QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5));
 }
 
 void PictureSession::DrawPoint(float x, float y, std::optional<QColor> colour)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/picture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+/// Drives a window as a user does: finds controls by name, types and clicks.
+class FormDriver {
+public:
+    explicit FormDriver(QWidget *form) : m_form(form) {}
+
+    QLineEdit *box(const char *name) const
+    {
+        return m_form->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return m_form->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    Picture *picture() const { return m_form->findChild<Picture *>("Picture1"); }
+
+    /// Replaces the text of each box in order, Text1 first, by typing it.
+    void type(const QStringList &texts) const
+    {
+        for (int i = 0; i < texts.size(); ++i) {
+            QLineEdit *edit = box(qPrintable(QString("Text%1").arg(i + 1)));
+            edit->clear();
+            QTest::keyClicks(edit, texts[i]);
+        }
+    }
+    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void graph() const { click("Command1"); }
+    void area() const { click("Command4"); }
+    QString result() const { return box("Text6")->text(); }
+
+    /// Whether any device pixel of the logical pixel holding the world point, or of its
+    /// neighbours within reach, is red.
+    bool redNear(float x, float y, int reach = 1) const
+    {
+        const QImage &image = picture()->image();
+        const std::optional<QPoint> p = picture()->worldMap().toPixel(x, y);
+        const qreal ratio = image.devicePixelRatio();
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint q = (*p + QPoint(dx, dy)) * ratio;
+                if (image.valid(q) && image.pixel(q) == 0xffff0000)
+                    return true;
+            }
+        return false;
+    }
+
+    /// How many pixels of the column at world x are red.
+    int redInColumn(float x) const
+    {
+        const QImage &image = picture()->image();
+        const int column = picture()->worldMap().toPixel(x, 0.0)->x();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            n += image.valid(column, y) && image.pixel(column, y) == 0xffff0000;
+        return n;
+    }
+
+private:
+    QWidget *m_form;
+};

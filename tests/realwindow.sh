@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Starts each program given on the command line in a real window under its own Xvfb, types
+# a graph into it as a user would, and checks a screenshot of the canvas: the bound line or
+# meeting line at x = 2 must be red from the top of the canvas to its bottom.
+set -euo pipefail
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_RUNTIME_DIR="$work"
+
+# Without a window manager the window sits at the screen's top-left corner, so window
+# coordinates are screen coordinates.
+click() { xdotool mousemove "$1" "$2" click 1; }
+typein() {
+    click "$1" "$2"
+    xdotool key ctrl+a BackSpace
+    printf %s "$3" | xdotool type --delay 5 --file -
+}
+
+check_program() {
+    local program=$1 name
+    name=$(basename "$program")
+    "$program" >"$work/$name.log" 2>&1 &
+    local pid=$!
+    local window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "$name: no window appeared"; cat "$work/$name.log"; return 1; }
+    sleep 0.5
+
+    # Text boxes by their place in the layout: x, y of a point inside each.
+    case $name in
+    areaplot) boxes=("380 55 1" "505 55 0" "610 55 0" "115 360 -1" "115 408 2") ;;
+    crossplot) boxes=("540 33 1" "660 33 0" "770 33 0" "590 88 0" "695 88 4") ;;
+    esac
+    for entry in "${boxes[@]}"; do
+        read -r x y text <<<"$entry"
+        typein "$x" "$y" "$text"
+    done
+    click 204 616 # "Построить график"
+    sleep 0.5
+    import -window root "$work/$name.png"
+
+    # The canvas's drawing area starts at (218, 106) and is 437 × 445; x = 2 maps to
+    # column 305 of it.
+    local column=$((218 + 305))
+    local red
+    red=$(convert "$work/$name.png" -crop "1x445+$column+106" +repage -fx 'r>0.9 && g<0.1 && b<0.1 ? 1 : 0' \
+        -format '%[fx:mean*h]' info:)
+    if [ "${red%.*}" -ne 445 ]; then
+        echo "$name: expected a red line of 445 pixels at x = 2, found $red"
+        cp "$work/$name.png" "/tmp/$name-realwindow.png" && echo "screenshot kept in /tmp/$name-realwindow.png"
+        kill "$pid"
+        return 1
+    fi
+
+    click 692 616 # "ВЫХОД"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "$name: still running after ВЫХОД"
+        kill "$pid"
+        return 1
+    fi
+    wait "$pid" || { echo "$name: exited with an error"; return 1; }
+    echo "$name: drew in a real window and ended on ВЫХОД"
+}
+
+for program in "$@"; do
+    check_program "$program"
+done

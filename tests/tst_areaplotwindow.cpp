@@ -1,0 +1,318 @@
+#include "formdriver.h"
+#include "messagecatcher.h"
+#include "testsupport.h"
+
+#include "areaplot/form1.h"
+#include "core/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+class TestAreaplotWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shouldFollowTheLayout_data();
+    void shouldFollowTheLayout();
+    void shouldUseCyrillicFonts();
+    void shouldTabThroughTheFormula();
+    void shouldNameTheBoxesForScreenReaders();
+    void shouldDrawGridParabolaAndBounds();
+    void shouldPaintOverEarlierGraphs();
+    void shouldShowTheIntegral_data();
+    void shouldShowTheIntegral();
+    void shouldShowZeroBeforeAnyGraph();
+    void shouldComputeFromTheLastGraphOnly();
+    void shouldReadTheUsersDecimalSeparator();
+    void shouldRefuseBadInput_data();
+    void shouldRefuseBadInput();
+    void shouldDrawWhatIsVisibleOfHugeParabolas();
+    void shouldRefuseAnAreaBeyondTheSingleRange();
+
+private:
+    areaplot::Form1 *m_form = nullptr;
+    std::unique_ptr<FormDriver> m_driver;
+};
+
+void TestAreaplotWindow::initTestCase()
+{
+    installFontSubstitutes();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAreaplotWindow::init()
+{
+    failOnUnexpectedWarnings();
+    m_form = new areaplot::Form1;
+    m_driver = std::make_unique<FormDriver>(m_form);
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestAreaplotWindow::cleanup()
+{
+    m_driver.reset();
+    delete m_form;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAreaplotWindow::shouldFollowTheLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label1") << "Label1" << QRect(216, 8, 441, 73)
+                            << "График квадратичной функции: f(x)=          x^2 +            x +";
+    QTest::newRow("Text1") << "Text1" << QRect(360, 40, 49, 33) << "";
+    QTest::newRow("Text2") << "Text2" << QRect(480, 40, 57, 33) << "";
+    QTest::newRow("Text3") << "Text3" << QRect(584, 40, 57, 33) << "";
+    QTest::newRow("Command1") << "Command1" << QRect(136, 584, 137, 65) << "Построить график";
+    QTest::newRow("Picture1") << "Picture1" << QRect(216, 104, 441, 449) << "";
+    QTest::newRow("Command3") << "Command3" << QRect(624, 584, 137, 65) << "ВЫХОД";
+    QTest::newRow("Label5") << "Label5" << QRect(24, 344, 41, 25) << "\u04250";
+    QTest::newRow("Label6") << "Label6" << QRect(24, 392, 41, 33) << "xn";
+    QTest::newRow("Text4") << "Text4" << QRect(88, 344, 57, 33) << "";
+    QTest::newRow("Text5") << "Text5" << QRect(88, 392, 57, 33) << "";
+    QTest::newRow("Command4") << "Command4" << QRect(368, 584, 169, 65) << "Вычислить площадь";
+    QTest::newRow("Label7") << "Label7" << QRect(0, 288, 209, 25) << "Границы интегрирования";
+    QTest::newRow("Text6") << "Text6" << QRect(672, 376, 145, 57) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(672, 288, 129, 57) << "Площадь фигуры";
+}
+
+void TestAreaplotWindow::shouldFollowTheLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    QCOMPARE(m_form->windowTitle(), "Form1");
+    QCOMPARE(m_form->size(), QSize(824, 687));
+    auto *control = m_form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    } else if (auto *box = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(box->text(), caption);
+}
+
+void TestAreaplotWindow::shouldUseCyrillicFonts()
+{
+    for (QWidget *control : m_form->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty())
+            continue;
+        const QString family = QFontInfo(control->font()).family();
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
+                 qPrintable(control->objectName() + ": " + family));
+    }
+}
+
+void TestAreaplotWindow::shouldTabThroughTheFormula()
+{
+    QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
+    QStringList order;
+    for (int i = 0; i < 14; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3",
+                                 "Text4", "Text5", "Command4", "Text6", "Text1", "Text2", "Text3",
+                                 "Command1"}));
+}
+
+void TestAreaplotWindow::shouldNameTheBoxesForScreenReaders()
+{
+    const QStringList names{"коэффициент a", "коэффициент b", "коэффициент c",
+                            "нижняя граница x0", "верхняя граница xn", "площадь фигуры"};
+    for (int i = 0; i < names.size(); ++i) {
+        QLineEdit *box = m_driver->box(qPrintable(QString("Text%1").arg(i + 1)));
+        QCOMPARE(box->accessibleName(), names[i]);
+        QVERIFY(!box->accessibleDescription().isEmpty());
+    }
+}
+
+void TestAreaplotWindow::shouldDrawGridParabolaAndBounds()
+{
+    m_driver->type({"1", "0", "0", "0", "3"});
+    m_driver->graph();
+
+    const QImage &image = m_driver->picture()->image();
+    const WorldMap map = m_driver->picture()->worldMap();
+    // The bound at 3 is a red line across the full height; the one at 0 covers the y-axis.
+    QCOMPARE(m_driver->redInColumn(3.0f), image.height());
+    QCOMPARE(m_driver->redInColumn(0.0f), image.height());
+    // Points of y = x² inside the window, none above it.
+    for (const float x : {-2.8f, -2.0f, -1.0f, 0.5f, 1.0f, 2.0f, 2.8f})
+        QVERIFY2(m_driver->redNear(x, x * x), qPrintable(QString::number(x)));
+    QVERIFY(!m_driver->redNear(-4.0f, 0.5f, 3));
+    // The x-axis in the foreground colour, with the label of tick 1 below it.
+    const int axisRow = map.toPixel(0, 0)->y();
+    QCOMPARE(image.pixel(map.toPixel(-4.5, 0)->x(), axisRow), Picture::foreground);
+    QCOMPARE(image.pixel(map.toPixel(4.5, 0)->x(), axisRow), Picture::foreground);
+    const QPoint tick = *map.toPixel(1.0, 0.0);
+    int labelPixels = 0;
+    for (int y = tick.y() + 1; y < tick.y() + 15; ++y)
+        for (int x = tick.x(); x < tick.x() + 20; ++x)
+            labelPixels += qGray(image.pixel(x, y)) < 128;
+    QVERIFY(labelPixels > 5);
+}
+
+void TestAreaplotWindow::shouldPaintOverEarlierGraphs()
+{
+    m_driver->type({"1", "0", "0", "-4", "1"});
+    m_driver->graph();
+    m_driver->type({"0", "0", "-2", "2", "4"});
+    m_driver->graph();
+
+    QVERIFY(m_driver->redNear(2.0f, 4.0f));
+    QVERIFY(m_driver->redNear(-3.0f, -2.0f));
+    // The second grid's axis and labels cross the first bound lines here and there.
+    const int height = m_driver->picture()->image().height();
+    for (const float bound : {-4.0f, 1.0f})
+        QVERIFY(m_driver->redInColumn(bound) > height - 20);
+    for (const float bound : {2.0f, 4.0f})
+        QCOMPARE(m_driver->redInColumn(bound), height);
+}
+
+void TestAreaplotWindow::shouldShowTheIntegral_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("x squared from 0 to 3") << QStringList{"1", "0", "0", "0", "3"} << " 9";
+    QTest::newRow("two thirds") << QStringList{"1", "-2", "1", "0", "2"} << " 0.6666667";
+    QTest::newRow("below the axis") << QStringList{"-1", "0", "0", "0", "3"} << "-9";
+    QTest::newRow("swapped bounds") << QStringList{"1", "0", "0", "3", "0"} << "-9";
+    QTest::newRow("bounds beyond the window")
+        << QStringList{"1", "0", "0", "0", "10"} << " 333.3333";
+}
+
+void TestAreaplotWindow::shouldShowTheIntegral()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, result);
+
+    m_driver->type(texts);
+    m_driver->graph();
+    m_driver->area();
+    QCOMPARE(m_driver->result(), result);
+}
+
+void TestAreaplotWindow::shouldShowZeroBeforeAnyGraph()
+{
+    m_driver->type({"1", "2", "3", "4", "5"});
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 0");
+}
+
+void TestAreaplotWindow::shouldComputeFromTheLastGraphOnly()
+{
+    m_driver->type({"1", "0", "0", "0", "3"});
+    m_driver->graph();
+    m_driver->type({"5", "5", "5", "5", "6"});
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 9");
+    m_driver->graph();
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 184.1667");
+}
+
+void TestAreaplotWindow::shouldReadTheUsersDecimalSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    m_driver->type({"1,5", "0.5", "0", "0", "2"});
+    m_driver->graph();
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 5");
+}
+
+void TestAreaplotWindow::shouldRefuseBadInput_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty a") << 1 << "" << "Поле a пусто";
+    QTest::newRow("letters in b") << 2 << "abc" << "В поле b не число: «abc»";
+    QTest::newRow("markup in c is shown as typed") << 3 << "<b>1</b>" << "«<b>1</b>»";
+    QTest::newRow("group separator in x0") << 4 << "1,000" << "В поле x0 не число";
+    QTest::newRow("infinity in xn") << 5 << "inf" << "В поле xn не число";
+    QTest::newRow("beyond the single range in a") << 1 << "1e39"
+                                                  << "Число в поле a слишком велико по модулю";
+    QTest::newRow("negative beyond in xn") << 5 << "-4e38"
+                                           << "Число в поле xn слишком велико по модулю";
+}
+
+void TestAreaplotWindow::shouldRefuseBadInput()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    m_driver->type({"1", "0", "0", "0", "3"});
+    m_driver->graph();
+    const QImage before = m_driver->picture()->image();
+
+    QStringList texts{"2", "2", "2", "-1", "1"};
+    texts[box - 1] = text;
+    m_driver->type(texts);
+    {
+        MessageCatcher catcher;
+        m_driver->graph();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
+        QCOMPARE(catcher.icons[0], QMessageBox::Warning);
+        QCOMPARE(catcher.titles[0], "Ошибка ввода");
+    }
+    QCOMPARE(m_driver->picture()->image(), before);
+    QLineEdit *bad = m_driver->box(qPrintable(QString("Text%1").arg(box)));
+    QCOMPARE(m_form->focusWidget(), bad);
+    QCOMPARE(bad->selectedText(), text);
+    // Nothing was stored: the area is still that of the first graph.
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 9");
+    QVERIFY(m_form->isVisible());
+}
+
+void TestAreaplotWindow::shouldDrawWhatIsVisibleOfHugeParabolas()
+{
+    // f(−5) = 0 is on the canvas; right of −5 the ordinates grow beyond the single range
+    // and are skipped, and the command still goes on to draw the bounds.
+    MessageCatcher catcher;
+    // a = 2^124 and b = 5·a, both exact singles.
+    m_driver->type({"21267647932558653966460912964485513216",
+                    "106338239662793269832304564822427566080", "0", "-1", "1"});
+    m_driver->graph();
+    QVERIFY(catcher.texts.isEmpty());
+    QVERIFY(m_driver->redNear(-5.0f, 0.0f, 0));
+    QCOMPARE(m_driver->redInColumn(-1.0f), m_driver->picture()->image().height());
+}
+
+void TestAreaplotWindow::shouldRefuseAnAreaBeyondTheSingleRange()
+{
+    m_driver->type({"1", "0", "0", "0", "3"});
+    m_driver->graph();
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 9");
+
+    m_driver->type({"3e38", "0", "0", "0", "5"});
+    m_driver->graph();
+    MessageCatcher catcher;
+    m_driver->area();
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY2(catcher.texts[0].startsWith("Площадь слишком велика"), qPrintable(catcher.texts[0]));
+    QCOMPARE(m_driver->result(), "");
+}
+
+QTEST_MAIN(TestAreaplotWindow)
+#include "tst_areaplotwindow.moc"

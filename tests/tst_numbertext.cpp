@@ -1,0 +1,192 @@
+#include "core/numbertext.h"
+
+#include <QTest>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(ConversionError)
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldReadNumbers_data();
+    void shouldReadNumbers();
+    void shouldRejectText_data();
+    void shouldRejectText();
+    void shouldKeepSignOfTinyNumbers();
+    void shouldWriteNumbers_data();
+    void shouldWriteNumbers();
+    void shouldReadBackWhatItWrites();
+};
+
+namespace {
+
+const QLocale comma(QLocale::Russian, QLocale::Russia);
+const QLocale period(QLocale::English, QLocale::UnitedStates);
+const QLocale cLocale = QLocale::c();
+
+void addLocales(const char *name, const QString &text, float value)
+{
+    QTest::addRow("%s, comma locale", name) << comma << text << value;
+    QTest::addRow("%s, period locale", name) << period << text << value;
+    QTest::addRow("%s, C locale", name) << cLocale << text << value;
+}
+
+} // namespace
+
+void TestNumberText::shouldReadNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+
+    addLocales("integer", "42", 42.0f);
+    addLocales("negative", "-3", -3.0f);
+    addLocales("plus sign", "+7", 7.0f);
+    addLocales("period separator", "2.5", 2.5f);
+    addLocales("blanks around", "  -0.25\t", -0.25f);
+    addLocales("no integer part", ".5", 0.5f);
+    addLocales("no fraction digits", "5.", 5.0f);
+    addLocales("exponent", "1.5e3", 1500.0f);
+    addLocales("capital exponent, signed", "-2E-2", -0.02f);
+    addLocales("shown result pasted back", " 0.6666667", 0.6666667f);
+    addLocales("largest single", "3.40282347e38", std::numeric_limits<float>::max());
+    addLocales("rounds down to the largest single", "3.4028235e38",
+               std::numeric_limits<float>::max());
+    addLocales("smallest subnormal", "1.4e-45", std::numeric_limits<float>::denorm_min());
+    addLocales("long digit string", "0.1000000000000000000000000001", 0.1f);
+    QTest::newRow("comma separator, comma locale") << comma << "2,5" << 2.5f;
+    QTest::newRow("comma with exponent, comma locale") << comma << "-1,25e1" << -12.5f;
+    QTest::newRow("comma separator, German locale")
+        << QLocale(QLocale::German, QLocale::Germany) << "0,75" << 0.75f;
+    QTest::newRow("period is decimal in German locale")
+        << QLocale(QLocale::German, QLocale::Germany) << "1.000" << 1.0f;
+    QTest::newRow("non-breaking blank around") << comma << QString("\u00a07\u00a0") << 7.0f;
+}
+
+void TestNumberText::shouldReadNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(float, value);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    QCOMPARE(conversion.error, ConversionError::None);
+    QCOMPARE(conversion.value, value);
+}
+
+void TestNumberText::shouldRejectText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ConversionError>("error");
+
+    const auto rows = [](const char *name, const QString &text, ConversionError error) {
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", name, qPrintable(locale.name())) << locale << text << error;
+    };
+    rows("empty", "", ConversionError::Empty);
+    rows("blanks only", "   ", ConversionError::Empty);
+    rows("letters", "abc", ConversionError::NotANumber);
+    rows("trailing letters", "12abc", ConversionError::NotANumber);
+    rows("inner blank", "1 000", ConversionError::NotANumber);
+    rows("two separators", "1.2.3", ConversionError::NotANumber);
+    rows("sign alone", "-", ConversionError::NotANumber);
+    rows("point alone", ".", ConversionError::NotANumber);
+    rows("two signs", "--1", ConversionError::NotANumber);
+    rows("exponent without digits", "1e", ConversionError::NotANumber);
+    rows("exponent alone", "e5", ConversionError::NotANumber);
+    rows("inf", "inf", ConversionError::NotANumber);
+    rows("negative infinity", "-Infinity", ConversionError::NotANumber);
+    rows("nan", "NaN", ConversionError::NotANumber);
+    rows("hexadecimal", "0x10", ConversionError::NotANumber);
+    rows("formula", "1/3", ConversionError::NotANumber);
+    rows("Cyrillic letter", "Х0", ConversionError::NotANumber);
+    rows("beyond the single range", "1e39", ConversionError::OutOfRange);
+    rows("negative beyond the single range", "-3.5e38", ConversionError::OutOfRange);
+    rows("beyond even double", "1e400", ConversionError::OutOfRange);
+    rows("many digits beyond", "340282357000000000000000000000000000000", ConversionError::OutOfRange);
+    QTest::newRow("comma in period locale") << period << "2,5" << ConversionError::NotANumber;
+    QTest::newRow("comma in C locale") << cLocale << "2,5" << ConversionError::NotANumber;
+    QTest::newRow("group separator, period locale")
+        << period << "1,000.5" << ConversionError::NotANumber;
+    QTest::newRow("group separator, comma locale")
+        << comma << QString("1\u00a0000") << ConversionError::NotANumber;
+    QTest::newRow("comma and period, comma locale")
+        << comma << "1,000.5" << ConversionError::NotANumber;
+}
+
+void TestNumberText::shouldRejectText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(ConversionError, error);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    QCOMPARE(conversion.error, error);
+    QVERIFY(!conversion);
+}
+
+void TestNumberText::shouldKeepSignOfTinyNumbers()
+{
+    // Too small for a single: zero, not an error.
+    const Conversion positive = TextToSingle("1e-50", cLocale);
+    const Conversion negative = TextToSingle("-1e-400", cLocale);
+    QVERIFY(positive);
+    QVERIFY(negative);
+    QCOMPARE(positive.value, 0.0f);
+    QVERIFY(!std::signbit(positive.value));
+    QCOMPARE(negative.value, 0.0f);
+    QVERIFY(std::signbit(negative.value));
+}
+
+void TestNumberText::shouldWriteNumbers_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0f << " 0";
+    QTest::newRow("negative zero") << -0.0f << " 0";
+    QTest::newRow("integer") << 9.0f << " 9";
+    QTest::newRow("negative") << -9.0f << "-9";
+    QTest::newRow("two thirds") << 0.6666667f << " 0.6666667";
+    QTest::newRow("seven significant digits") << 10.666667f << " 10.66667";
+    QTest::newRow("thousand thirds") << 1000.0f / 3.0f << " 333.3333";
+    QTest::newRow("one sixth") << 1.0f / 6.0f << " 0.1666667";
+    QTest::newRow("exponent from 1e7") << 12345678.0f << " 1.234568e+07";
+    QTest::newRow("rounds up into exponent") << 9999999.5f << " 1e+07";
+    QTest::newRow("small exponent") << -0.00001f << "-1e-05";
+    QTest::newRow("largest single") << std::numeric_limits<float>::max() << " 3.402823e+38";
+    QTest::newRow("infinity has no text") << std::numeric_limits<float>::infinity() << "";
+    QTest::newRow("nan has no text") << std::numeric_limits<float>::quiet_NaN() << "";
+}
+
+void TestNumberText::shouldWriteNumbers()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(NumberToText(value), text);
+}
+
+void TestNumberText::shouldReadBackWhatItWrites()
+{
+    // A shown result pasted back reads as the shown digits in every locale.
+    for (const float value : {0.6666667f, -123.4567f, 1e-30f, 3.0e38f}) {
+        const QString text = NumberToText(value);
+        const std::string digits = text.trimmed().toStdString();
+        float shown = 0.0f;
+        std::from_chars(digits.data(), digits.data() + digits.size(), shown);
+        for (const QLocale &locale : {comma, period, cLocale}) {
+            const Conversion back = TextToSingle(text, locale);
+            QVERIFY2(back, qPrintable(text));
+            QCOMPARE(back.value, shown);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"
