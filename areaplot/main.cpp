@@ -1,14 +1,8 @@
 #include "form1.h"
 
-#include "core/fonts.h"
-
-#include <QApplication>
+#include "core/program.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    areaplot::Form1 window;
-    window.show();
-    return app.exec();
+    return runProgram<areaplot::Form1>(argc, argv);
 }

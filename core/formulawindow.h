@@ -27,6 +27,29 @@ struct ControlSpec {
     const char *accessibleDescription = ""; ///< text boxes: where the quantity stands
 };
 
+/// Fonts and controls that both windows lay out alike.
+namespace SharedLayout {
+inline constexpr FontSpec formulaFont{"Candara", 20.25, true, true};
+inline constexpr FontSpec boxFont{"Arial", 14.25};
+inline constexpr FontSpec resultFont{"MS Sans Serif", 12, true};
+inline constexpr ControlSpec graphButton{ControlSpec::Button,
+                                         "Command1",
+                                         {2040, 8760, 2055, 975},
+                                         "Построить график",
+                                         {"Candara", 14.25, true}};
+inline constexpr ControlSpec exitButton{
+    ControlSpec::Button, "Command3", {9360, 8760, 2055, 975}, "ВЫХОД", {"Candara", 14.25, true}};
+inline constexpr ControlSpec areaButton{ControlSpec::Button,
+                                        "Command4",
+                                        {5520, 8760, 2535, 975},
+                                        "Вычислить площадь",
+                                        {"Candara", 15.75, true}};
+inline constexpr ControlSpec areaCaption{ControlSpec::Label,          "Label2",
+                                         {10080, 4320, 1935, 855},    "Площадь фигуры",
+                                         {"Cambria", 12, true, true}, ControlSpec::Centred};
+inline constexpr QSize clientTwips{12360, 10305};
+} // namespace SharedLayout
+
 /// A rectangle in twips as logical pixels.
 QRect twipsToPixels(const QRect &twips);
 

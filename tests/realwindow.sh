@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts each program given on the command line in a real window under its own Xvfb, types
-# a graph into it as a user would, and checks a screenshot of the canvas: the bound line or
-# meeting line at x = 2 must be red from the top of the canvas to its bottom.
+# a graph into it as a user would, and checks a screenshot of the canvas: the bound line
+# (areaplot) or meeting line (crossplot) at x = 2 must be red from the canvas's top to its
+# bottom. Then "ВЫХОД" must end the program.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -45,9 +46,17 @@ check_program() {
     sleep 0.5
 
     # Text boxes by their place in the layout: x, y of a point inside each.
+    # The canvas's drawing area is 437 × 445 and starts 2 pixels inside its frame.
+    local top
     case $name in
-    areaplot) boxes=("380 55 1" "505 55 0" "610 55 0" "115 360 -1" "115 408 2") ;;
-    crossplot) boxes=("540 33 1" "660 33 0" "770 33 0" "590 88 0" "695 88 4") ;;
+    areaplot)
+        boxes=("380 55 1" "505 55 0" "610 55 0" "115 360 -1" "115 408 2")
+        top=106
+        ;;
+    crossplot)
+        boxes=("540 33 1" "660 33 0" "770 33 0" "590 88 0" "695 88 4")
+        top=122
+        ;;
     esac
     for entry in "${boxes[@]}"; do
         read -r x y text <<<"$entry"
@@ -57,11 +66,10 @@ check_program() {
     sleep 0.5
     import -window root "$work/$name.png"
 
-    # The canvas's drawing area starts at (218, 106) and is 437 × 445; x = 2 maps to
-    # column 305 of it.
+    # x = 2 maps to column 305 of the drawing area, which starts at x = 218.
     local column=$((218 + 305))
     local red
-    red=$(convert "$work/$name.png" -crop "1x445+$column+106" +repage -fx 'r>0.9 && g<0.1 && b<0.1 ? 1 : 0' \
+    red=$(convert "$work/$name.png" -crop "1x445+$column+$top" +repage -fx 'r>0.9 && g<0.1 && b<0.1 ? 1 : 0' \
         -format '%[fx:mean*h]' info:)
     if [ "${red%.*}" -ne 445 ]; then
         echo "$name: expected a red line of 445 pixels at x = 2, found $red"

@@ -125,14 +125,14 @@ void TestAreaplotWindow::shouldTabThroughTheFormula()
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3",
-                                 "Text4", "Text5", "Command4", "Text6", "Text1", "Text2", "Text3",
-                                 "Command1"}));
+    QCOMPARE(order,
+             QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
+                          "Text5", "Command4", "Text6", "Text1", "Text2", "Text3", "Command1"}));
 }
 
 void TestAreaplotWindow::shouldNameTheBoxesForScreenReaders()
 {
-    const QStringList names{"коэффициент a", "коэффициент b", "коэффициент c",
+    const QStringList names{"коэффициент a",     "коэффициент b",      "коэффициент c",
                             "нижняя граница x0", "верхняя граница xn", "площадь фигуры"};
     for (int i = 0; i < names.size(); ++i) {
         QLineEdit *box = m_driver->box(qPrintable(QString("Text%1").arg(i + 1)));
@@ -242,11 +242,16 @@ void TestAreaplotWindow::shouldRefuseBadInput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("empty a") << 1 << "" << "Поле a пусто";
-    QTest::newRow("letters in b") << 2 << "abc" << "В поле b не число: «abc»";
-    QTest::newRow("markup in c is shown as typed") << 3 << "<b>1</b>" << "«<b>1</b>»";
-    QTest::newRow("group separator in x0") << 4 << "1,000" << "В поле x0 не число";
-    QTest::newRow("infinity in xn") << 5 << "inf" << "В поле xn не число";
+    QTest::newRow("empty a") << 1 << ""
+                             << "Поле a пусто";
+    QTest::newRow("letters in b") << 2 << "abc"
+                                  << "В поле b не число: «abc»";
+    QTest::newRow("markup in c is shown as typed") << 3 << "<b>1</b>"
+                                                   << "«<b>1</b>»";
+    QTest::newRow("group separator in x0") << 4 << "1,000"
+                                           << "В поле x0 не число";
+    QTest::newRow("infinity in xn") << 5 << "inf"
+                                    << "В поле xn не число";
     QTest::newRow("beyond the single range in a") << 1 << "1e39"
                                                   << "Число в поле a слишком велико по модулю";
     QTest::newRow("negative beyond in xn") << 5 << "-4e38"

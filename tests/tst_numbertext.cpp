@@ -108,7 +108,8 @@ void TestNumberText::shouldRejectText_data()
     rows("beyond the single range", "1e39", ConversionError::OutOfRange);
     rows("negative beyond the single range", "-3.5e38", ConversionError::OutOfRange);
     rows("beyond even double", "1e400", ConversionError::OutOfRange);
-    rows("many digits beyond", "340282357000000000000000000000000000000", ConversionError::OutOfRange);
+    rows("many digits beyond", "340282357000000000000000000000000000000",
+         ConversionError::OutOfRange);
     QTest::newRow("comma in period locale") << period << "2,5" << ConversionError::NotANumber;
     QTest::newRow("comma in C locale") << cLocale << "2,5" << ConversionError::NotANumber;
     QTest::newRow("group separator, period locale")

@@ -152,10 +152,10 @@ void TestPicture::shouldClipFarOutLines_data()
         << QList<float>{-big, big, 0, 0} << QPoint(174, 194) << true;
     QTest::newRow("diagonal with both ends far")
         << QList<float>{-big, -big, big, big} << QPoint() << true;
-    QTest::newRow("infinite end")
-        << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0} << QPoint() << false;
-    QTest::newRow("nan end")
-        << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1} << QPoint() << false;
+    QTest::newRow("infinite end") << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0}
+                                  << QPoint() << false;
+    QTest::newRow("nan end") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}
+                             << QPoint() << false;
 }
 
 void TestPicture::shouldClipFarOutLines()

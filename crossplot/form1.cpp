@@ -1,0 +1,96 @@
+#include "form1.h"
+
+#include "core/graph.h"
+#include "core/picture.h"
+#include "core/picturesession.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+namespace crossplot {
+
+namespace {
+
+using namespace SharedLayout;
+
+// The window as designed, in twips, in keyboard focus order.
+// clang-format off
+constexpr ControlSpec controls[] = {
+    {ControlSpec::Label, "Label1", {0, 240, 12135, 615},
+     "График квадратичной функции: f(x)=          x^2 +            x +", formulaFont, ControlSpec::Centred},
+    {ControlSpec::TextBox, "Text1", {7800, 240, 735, 495}, "a", boxFont, ControlSpec::Left,
+     "коэффициент a", "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
+    {ControlSpec::TextBox, "Text2", {9480, 240, 855, 495}, "b", boxFont, ControlSpec::Left,
+     "коэффициент b", "коэффициент при x в f(x) = a·x² + b·x + c"},
+    {ControlSpec::TextBox, "Text3", {11160, 240, 855, 495}, "c", boxFont, ControlSpec::Left,
+     "коэффициент c", "свободный член в f(x) = a·x² + b·x + c"},
+    graphButton,
+    {ControlSpec::Canvas, "Picture1", {3240, 1800, 6615, 6735}, "", {}},
+    exitButton,
+    {ControlSpec::TextBox, "Text4", {8400, 1080, 735, 495}, "k", boxFont, ControlSpec::Left,
+     "коэффициент k", "угловой коэффициент в g(x) = k·x + m"},
+    {ControlSpec::TextBox, "Text5", {9960, 1080, 855, 495}, "m", boxFont, ControlSpec::Left,
+     "коэффициент m", "свободный член в g(x) = k·x + m"},
+    areaButton,
+    {ControlSpec::TextBox, "Text6", {10080, 5640, 2175, 855}, "S", resultFont, ControlSpec::Centred,
+     "площадь фигуры", "площадь фигуры между параболой f(x) и прямой g(x)"},
+    areaCaption,
+    {ControlSpec::Label, "Label3", {0, 1080, 12375, 735},
+     "График линейной функции: g(x) =          x + ", formulaFont, ControlSpec::Centred},
+};
+// clang-format on
+
+QString noFigureText()
+{
+    return QStringLiteral("Прямая и парабола не ограничивают никакой фигуры: "
+                          "площадь между ними не определена.");
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
+
+void Form1::graphCommand()
+{
+    const std::array boxes{textBox("Text1"), textBox("Text2"), textBox("Text3"), textBox("Text4"),
+                           textBox("Text5")};
+    std::array<float, boxes.size()> values{};
+    if (!readBoxes(boxes, values))
+        return;
+    m_a = values[0];
+    m_b = values[1];
+    m_c = values[2];
+    m_k = values[3];
+    m_m = values[4];
+
+    PictureSession canvas(*picture());
+    DrawGrid(canvas);
+    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
+    const Meeting meeting = meetingPoints(m_a, m_b, m_k, discriminant(m_a, m_b, m_c, m_k, m_m));
+    if (meeting.kind == Meeting::Found) {
+        canvas.DrawLine(meeting.x1, -8.0f, meeting.x1, 8.0f, curveColour);
+        canvas.DrawLine(meeting.x2, -8.0f, meeting.x2, 8.0f, curveColour);
+        m_meeting = meeting;
+    } else {
+        m_meeting.kind = meeting.kind; // keeps the abscissas of the last figure found
+    }
+    TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
+}
+
+void Form1::areaCommand()
+{
+    switch (m_meeting.kind) {
+    case Meeting::Found:
+        showArea(areaBetween(m_a, m_b, m_c, m_k, m_m, m_meeting.x1, m_meeting.x2));
+        return;
+    case Meeting::None:
+        refuseArea(noFigureText());
+        return;
+    case Meeting::OutOfRange:
+        showArea(std::nullopt);
+        return;
+    }
+}
+
+} // namespace crossplot

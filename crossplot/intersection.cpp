@@ -1,0 +1,36 @@
+#include "intersection.h"
+
+#include <cmath>
+
+float discriminant(float a, float b, float c, float k, float m)
+{
+    const double d =
+        std::pow(double(b) - double(k), 2.0) - (double(c) - double(m)) * (double(a) * 4);
+    return static_cast<float>(d);
+}
+
+Meeting meetingPoints(float a, float b, float k, float d)
+{
+    if (a == 0.0f || !(d >= 0.0f))
+        return {Meeting::None};
+    const double s = std::sqrt(double(d));
+    const double twiceA = double(a) + double(a);
+    const float x1 = static_cast<float>((-(double(b) - double(k)) - s) / twiceA);
+    const float x2 = static_cast<float>((-(double(b) - double(k)) + s) / twiceA);
+    if (!std::isfinite(x1) || !std::isfinite(x2))
+        return {Meeting::OutOfRange};
+    return {Meeting::Found, x1, x2};
+}
+
+std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2)
+{
+    const double p = std::pow(double(x2), 2.0) - std::pow(double(x1), 2.0);
+    const double p2 = (p * (double(k) - double(b))) / 2.0;
+    const double q = std::pow(double(x2), 3.0) - std::pow(double(x1), 3.0);
+    const double q3 = (q * -double(a)) / 3.0;
+    const double s = (q3 + p2) + (double(m) - double(c)) * (double(x2) - double(x1));
+    const float area = static_cast<float>(s);
+    if (!std::isfinite(area))
+        return std::nullopt;
+    return area;
+}

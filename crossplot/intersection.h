@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+/// The discriminant of a·x² + (b − k)·x + (c − m) = 0, whose roots are the abscissas where
+/// the parabola a·x² + b·x + c meets the line k·x + m: (b − k)² − (c − m)·(a·4), in double,
+/// rounded to a single (infinite when beyond the single range).
+float discriminant(float a, float b, float c, float k, float m);
+
+/// Where the parabola and the line meet, as the graph command finds it.
+struct Meeting {
+    enum Kind {
+        Found,      ///< two meeting abscissas (equal for a tangent) that are singles
+        None,       ///< no enclosed figure: the discriminant is negative, or a = 0
+        OutOfRange, ///< the curves meet, but beyond the single range
+    };
+    Kind kind = Found;
+    float x1 = 0.0f; ///< (−(b − k) − √D)/(a + a): the smaller root for a > 0, the larger for a < 0
+    float x2 = 0.0f; ///< (−(b − k) + √D)/(a + a)
+};
+
+/// The meeting abscissas for the discriminant d of the parabola with x² coefficient a and
+/// x coefficient b and the line of slope k. With a = 0 the parabola is a straight line and
+/// nothing is divided.
+Meeting meetingPoints(float a, float b, float k, float d);
+
+/// The integral of the line minus the parabola from x1 to x2:
+/// ((x2³ − x1³)·(−a))/3 + ((x2² − x1²)·(k − b))/2 + (m − c)·(x2 − x1), in double from the
+/// singles. Between meeting points it is the enclosed area, D^(3/2)/(6·a²), whatever the
+/// sign of a. nullopt when the result is beyond the single range.
+std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2);

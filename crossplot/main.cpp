@@ -1,0 +1,8 @@
+#include "form1.h"
+
+#include "core/program.h"
+
+int main(int argc, char *argv[])
+{
+    return runProgram<crossplot::Form1>(argc, argv);
+}
