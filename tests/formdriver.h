@@ -2,6 +2,9 @@
 
 #include "core/picture.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +64,31 @@ public:
         for (int y = 0; y < image.height(); ++y)
             n += image.valid(column, y) && image.pixel(column, y) == 0xffff0000;
         return n;
+    }
+
+    /// The names of the controls that keyboard focus visits from the focused one on,
+    /// pressing Tab between them.
+    QStringList tabOrder(int steps) const
+    {
+        QStringList order;
+        for (int i = 0; i < steps; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return order;
+    }
+
+    /// The named controls whose font has no Cyrillic glyphs, with the family used.
+    QStringList controlsWithoutCyrillic() const
+    {
+        QStringList missing;
+        for (QWidget *control : m_form->findChildren<QWidget *>()) {
+            const QString family = QFontInfo(control->font()).family();
+            if (!control->objectName().isEmpty() &&
+                !QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+                missing << control->objectName() + ": " + family;
+        }
+        return missing;
     }
 
 private:

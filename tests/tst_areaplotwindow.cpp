@@ -5,8 +5,6 @@
 #include "areaplot/form1.h"
 #include "core/fonts.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -108,24 +106,13 @@ void TestAreaplotWindow::shouldFollowTheLayout()
 
 void TestAreaplotWindow::shouldUseCyrillicFonts()
 {
-    for (QWidget *control : m_form->findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty())
-            continue;
-        const QString family = QFontInfo(control->font()).family();
-        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
-                 qPrintable(control->objectName() + ": " + family));
-    }
+    QCOMPARE(m_driver->controlsWithoutCyrillic(), QStringList());
 }
 
 void TestAreaplotWindow::shouldTabThroughTheFormula()
 {
     QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
-    QStringList order;
-    for (int i = 0; i < 14; ++i) {
-        order << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(order,
+    QCOMPARE(m_driver->tabOrder(14),
              QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
                           "Text5", "Command4", "Text6", "Text1", "Text2", "Text3", "Command1"}));
 }

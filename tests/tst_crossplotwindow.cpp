@@ -1,0 +1,298 @@
+#include "formdriver.h"
+#include "messagecatcher.h"
+#include "testsupport.h"
+
+#include "core/fonts.h"
+#include "crossplot/form1.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TestCrossplotWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shouldFollowTheLayout_data();
+    void shouldFollowTheLayout();
+    void shouldUseCyrillicFonts();
+    void shouldTabThroughBothFormulas();
+    void shouldNameTheBoxesForScreenReaders();
+    void shouldMarkWhereTheCurvesMeet();
+    void shouldShowTheEnclosedArea_data();
+    void shouldShowTheEnclosedArea();
+    void shouldShowZeroBeforeAnyGraph();
+    void shouldComputeFromTheLastGraphOnly();
+    void shouldSayWhenNoFigureIsEnclosed_data();
+    void shouldSayWhenNoFigureIsEnclosed();
+    void shouldRefuseBadInput_data();
+    void shouldRefuseBadInput();
+    void shouldRefuseAbscissasBeyondTheSingleRange();
+    void shouldRefuseAnAreaBeyondTheSingleRange();
+
+private:
+    // Graphs the texts and asks for the area; returns the messages shown on the way.
+    QStringList graphAndArea(const QStringList &texts);
+    int verticalRedLines() const;
+
+    crossplot::Form1 *m_form = nullptr;
+    std::unique_ptr<FormDriver> m_driver;
+};
+
+void TestCrossplotWindow::initTestCase()
+{
+    installFontSubstitutes();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestCrossplotWindow::init()
+{
+    failOnUnexpectedWarnings();
+    m_form = new crossplot::Form1;
+    m_driver = std::make_unique<FormDriver>(m_form);
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestCrossplotWindow::cleanup()
+{
+    m_driver.reset();
+    delete m_form;
+}
+
+QStringList TestCrossplotWindow::graphAndArea(const QStringList &texts)
+{
+    MessageCatcher catcher;
+    m_driver->type(texts);
+    m_driver->graph();
+    m_driver->area();
+    return catcher.texts;
+}
+
+// Columns that are red nearly all the way down: a later grid's axis and labels may
+// cover a few pixels of an earlier vertical line.
+int TestCrossplotWindow::verticalRedLines() const
+{
+    const QImage &image = m_driver->picture()->image();
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            red += image.pixel(x, y) == 0xffff0000;
+        columns += red > image.height() * 9 / 10;
+    }
+    return columns;
+}
+
+void TestCrossplotWindow::shouldFollowTheLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label1") << "Label1" << QRect(0, 16, 809, 41)
+                            << "График квадратичной функции: f(x)=          x^2 +            x +";
+    QTest::newRow("Text1") << "Text1" << QRect(520, 16, 49, 33) << "";
+    QTest::newRow("Text2") << "Text2" << QRect(632, 16, 57, 33) << "";
+    QTest::newRow("Text3") << "Text3" << QRect(744, 16, 57, 33) << "";
+    QTest::newRow("Command1") << "Command1" << QRect(136, 584, 137, 65) << "Построить график";
+    QTest::newRow("Picture1") << "Picture1" << QRect(216, 120, 441, 449) << "";
+    QTest::newRow("Command3") << "Command3" << QRect(624, 584, 137, 65) << "ВЫХОД";
+    QTest::newRow("Text4") << "Text4" << QRect(560, 72, 49, 33) << "";
+    QTest::newRow("Text5") << "Text5" << QRect(664, 72, 57, 33) << "";
+    QTest::newRow("Command4") << "Command4" << QRect(368, 584, 169, 65) << "Вычислить площадь";
+    QTest::newRow("Text6") << "Text6" << QRect(672, 376, 145, 57) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(672, 288, 129, 57) << "Площадь фигуры";
+    QTest::newRow("Label3") << "Label3" << QRect(0, 72, 825, 49)
+                            << "График линейной функции: g(x) =          x + ";
+}
+
+void TestCrossplotWindow::shouldFollowTheLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    QCOMPARE(m_form->windowTitle(), "Form1");
+    QCOMPARE(m_form->size(), QSize(824, 687));
+    auto *control = m_form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto *box = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(box->text(), caption);
+}
+
+void TestCrossplotWindow::shouldUseCyrillicFonts()
+{
+    QCOMPARE(m_driver->controlsWithoutCyrillic(), QStringList());
+}
+
+void TestCrossplotWindow::shouldTabThroughBothFormulas()
+{
+    QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
+    QCOMPARE(m_driver->tabOrder(11),
+             QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
+                          "Text5", "Command4", "Text6", "Text1"}));
+}
+
+void TestCrossplotWindow::shouldNameTheBoxesForScreenReaders()
+{
+    const QStringList names{"коэффициент a", "коэффициент b", "коэффициент c",
+                            "коэффициент k", "коэффициент m", "площадь фигуры"};
+    for (int i = 0; i < names.size(); ++i) {
+        QLineEdit *box = m_driver->box(qPrintable(QString("Text%1").arg(i + 1)));
+        QCOMPARE(box->accessibleName(), names[i]);
+        QVERIFY(!box->accessibleDescription().isEmpty());
+    }
+}
+
+void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
+{
+    m_driver->type({"1", "0", "0", "0", "4"});
+    m_driver->graph();
+
+    const int height = m_driver->picture()->image().height();
+    QCOMPARE(m_driver->redInColumn(-2.0f), height);
+    QCOMPARE(m_driver->redInColumn(2.0f), height);
+    QCOMPARE(verticalRedLines(), 2);
+    // The line y = 4 as a row of points, the parabola through the meeting points.
+    for (const float x : {-4.9f, -3.0f, 0.0f, 3.0f, 4.9f})
+        QVERIFY(m_driver->redNear(x, 4.0f, 0));
+    QVERIFY(m_driver->redNear(1.0f, 1.0f));
+    QVERIFY(m_driver->redNear(-2.5f, 6.25f));
+}
+
+void TestCrossplotWindow::shouldShowTheEnclosedArea_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("parabola and y = 4") << QStringList{"1", "0", "0", "0", "4"} << " 10.66667";
+    QTest::newRow("downward parabola and the x-axis")
+        << QStringList{"-1", "0", "4", "0", "0"} << " 10.66667";
+    QTest::newRow("parabola and y = x") << QStringList{"1", "0", "0", "1", "0"} << " 0.1666667";
+    QTest::newRow("tangent shows zero, not minus zero")
+        << QStringList{"1", "2", "1", "0", "0"} << " 0";
+}
+
+void TestCrossplotWindow::shouldShowTheEnclosedArea()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, result);
+
+    QCOMPARE(graphAndArea(texts), QStringList());
+    QCOMPARE(m_driver->result(), result);
+}
+
+void TestCrossplotWindow::shouldShowZeroBeforeAnyGraph()
+{
+    m_driver->type({"1", "0", "0", "0", "4"});
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 0");
+}
+
+void TestCrossplotWindow::shouldComputeFromTheLastGraphOnly()
+{
+    graphAndArea({"1", "0", "0", "0", "4"});
+    m_driver->type({"1", "0", "0", "1", "0"});
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 10.66667");
+    m_driver->graph();
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 0.1666667");
+}
+
+void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed_data()
+{
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("line below the parabola") << QStringList{"1", "0", "1", "0", "0"};
+    QTest::newRow("a = 0: two crossing lines") << QStringList{"0", "1", "0", "2", "1"};
+    QTest::newRow("a = 0: one line twice") << QStringList{"0", "1", "2", "1", "2"};
+}
+
+void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed()
+{
+    QFETCH(QStringList, texts);
+
+    // An earlier figure leaves its abscissas behind; they must not be combined with the
+    // new coefficients.
+    graphAndArea({"1", "0", "0", "0", "4"});
+    QCOMPARE(m_driver->result(), " 10.66667");
+    const QImage before = m_driver->picture()->image();
+
+    const QStringList messages = graphAndArea(texts);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("Прямая и парабола не ограничивают"), qPrintable(messages[0]));
+    QCOMPARE(m_driver->result(), "");
+    // The grid and both curves are drawn, but no new vertical line.
+    QVERIFY(m_driver->picture()->image() != before);
+    QCOMPARE(verticalRedLines(), 2);
+    QVERIFY(m_form->isVisible());
+}
+
+void TestCrossplotWindow::shouldRefuseBadInput_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty a") << 1 << ""
+                             << "Поле a пусто";
+    QTest::newRow("letters in k") << 4 << "k"
+                                  << "В поле k не число: «k»";
+    QTest::newRow("beyond the single range in m") << 5 << "5e38"
+                                                  << "Число в поле m слишком велико по модулю";
+}
+
+void TestCrossplotWindow::shouldRefuseBadInput()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    graphAndArea({"1", "0", "0", "0", "4"});
+    const QImage before = m_driver->picture()->image();
+    QStringList texts{"-1", "0", "9", "0", "0"};
+    texts[box - 1] = text;
+    m_driver->type(texts);
+    {
+        MessageCatcher catcher;
+        m_driver->graph();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
+    }
+    QCOMPARE(m_driver->picture()->image(), before);
+    QCOMPARE(m_form->focusWidget(), m_driver->box(qPrintable(QString("Text%1").arg(box))));
+    m_driver->area();
+    QCOMPARE(m_driver->result(), " 10.66667");
+}
+
+void TestCrossplotWindow::shouldRefuseAbscissasBeyondTheSingleRange()
+{
+    // With a this small one meeting point lies beyond the largest single.
+    const QStringList messages = graphAndArea({"1e-45", "0", "0", "1", "0"});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("Площадь слишком велика"), qPrintable(messages[0]));
+    QCOMPARE(m_driver->result(), "");
+    QCOMPARE(verticalRedLines(), 0);
+}
+
+void TestCrossplotWindow::shouldRefuseAnAreaBeyondTheSingleRange()
+{
+    graphAndArea({"1", "0", "0", "0", "4"});
+    const QStringList messages = graphAndArea({"1", "0", "-8e37", "0", "0"});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("Площадь слишком велика"), qPrintable(messages[0]));
+    QCOMPARE(m_driver->result(), "");
+}
+
+QTEST_MAIN(TestCrossplotWindow)
+#include "tst_crossplotwindow.moc"
