@@ -1,0 +1,16 @@
+#include "program.h"
+
+#include "fonts.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void prepareApplication(QApplication &app)
+{
+    installFontSubstitutes();
+    // The windows speak Russian whatever the user's locale, so Qt's texts do too.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
