@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds everything into build/.
+# Installs what is missing, then configures and builds everything.
+# usage: build.sh [--sanitize]   (the sanitized build goes into build-sanitize/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+dir=$root/build
+options=()
+if [ "${1:-}" = --sanitize ]; then
+    dir=$root/build-sanitize
+    options=(-DSANITIZE=ON)
+fi
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" --parallel "$(nproc)"
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+cmake --build "$dir" --parallel "$(nproc)"

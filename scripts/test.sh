@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the programs and runs every test.
+# usage: test.sh [--sanitize]   (with AddressSanitizer and UndefinedBehaviorSanitizer)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/build.sh"
-cd "$root/build"
+dir=$root/build
+[ "${1:-}" = --sanitize ] && dir=$root/build-sanitize
+bash "$root/scripts/build.sh" "$@"
+cd "$dir"
 ctest --output-on-failure --parallel "$(nproc)"

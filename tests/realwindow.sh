@@ -88,7 +88,11 @@ check_program() {
         kill "$pid"
         return 1
     fi
-    wait "$pid" || { echo "$name: exited with an error"; return 1; }
+    wait "$pid" || {
+        echo "$name: exited with an error"
+        tail -n 40 "$work/$name.log"
+        return 1
+    }
     echo "$name: drew in a real window and ended on ВЫХОД"
 }
 
