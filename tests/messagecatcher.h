@@ -8,7 +8,7 @@
 /// each one said.
 class MessageCatcher : public QObject {
 public:
-    MessageCatcher()
+    explicit MessageCatcher(int intervalMs = 5)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -19,7 +19,7 @@ public:
             icons << box->icon();
             box->done(QMessageBox::Ok);
         });
-        m_timer.start(5);
+        m_timer.start(intervalMs);
     }
 
     QStringList titles;
