@@ -20,7 +20,7 @@ using namespace SharedLayout;
 // clang-format off
 constexpr ControlSpec controls[] = {
     {ControlSpec::Label, "Label1", {3240, 120, 6615, 1095},
-     "График квадратичной функции: f(x)=          x^2 +            x +", formulaFont, ControlSpec::CentredWrapped},
+     "График квадратичной функции: f(x)=          x^2 +            x +", formulaFont, ControlSpec::Centred},
     {ControlSpec::TextBox, "Text1", {5400, 600, 735, 495}, "a", boxFont, ControlSpec::Left,
      "коэффициент a", "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
     {ControlSpec::TextBox, "Text2", {7200, 600, 855, 495}, "b", boxFont, ControlSpec::Left,

@@ -32,7 +32,8 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         auto *label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(alignmentOf(spec.alignment));
-        label->setWordWrap(spec.alignment == ControlSpec::CentredWrapped);
+        // Captions break at blanks where they are wider than their label.
+        label->setWordWrap(true);
         control = label;
         break;
     }

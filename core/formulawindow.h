@@ -15,7 +15,7 @@ class Picture;
 /// texts are UTF-8.
 struct ControlSpec {
     enum Kind { Label, TextBox, Button, Canvas };
-    enum Alignment { Left, Centred, CentredWrapped };
+    enum Alignment { Left, Centred };
 
     Kind kind = Label;
     const char *name = "";

@@ -130,11 +130,16 @@ void PictureSession::PrintNumber(int n)
 void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
 {
     // Device pixels covered by the logical rectangle; at a ratio of 2 a logical pixel is a
-    // crisp 2 × 2 block.
+    // crisp 2 × 2 block. The last column and row of the area also take the device pixels
+    // that rounding the image's size up added.
+    const auto deviceEdge = [this](int logical, int areaEnd, int imageEnd) {
+        return logical >= areaEnd ? imageEnd
+                                  : std::min(imageEnd, int(std::floor(logical * m_ratio)));
+    };
     const int x0 = std::max(0, int(std::floor(left * m_ratio)));
-    const int x1 = std::min(m_image.width(), int(std::floor((left + width) * m_ratio)));
+    const int x1 = deviceEdge(left + width, m_area.width(), m_image.width());
     const int y0 = std::max(0, int(std::floor(top * m_ratio)));
-    const int y1 = std::min(m_image.height(), int(std::floor((top + height) * m_ratio)));
+    const int y1 = deviceEdge(top + height, m_area.height(), m_image.height());
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
         std::fill(line + x0, line + std::max(x0, x1), colour);
