@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QColor>
+#include <QRgb>
 
 #include <optional>
 
 /// The drawing operations the grid and curve routines use, in world coordinates.
 /// Nothing here clears anything: each call paints over what is already drawn, and what
-/// falls outside the drawing area is clipped. A missing colour means the foreground colour.
+/// falls outside the drawing area is clipped. Colours are opaque RGB values; a missing
+/// colour means the foreground colour.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -17,10 +18,10 @@ public:
 
     /// A one-pixel straight line between two world points.
     virtual void DrawLine(float x1, float y1, float x2, float y2,
-                          std::optional<QColor> colour = std::nullopt) = 0;
+                          std::optional<QRgb> colour = std::nullopt) = 0;
 
     /// Sets the one pixel at a world point and makes that point the current point.
-    virtual void DrawPoint(float x, float y, std::optional<QColor> colour = std::nullopt) = 0;
+    virtual void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) = 0;
 
     /// Writes n as " n " (or "-n " when negative) with the text's top-left corner at the
     /// current point, in the foreground colour, leaving the pixels between glyphs untouched.

@@ -24,4 +24,4 @@ double parabolaAt(float a, float b, float c, float x);
 double lineAt(float k, float m, float x);
 
 /// The colour of curves and of the vertical marker lines.
-inline const QColor curveColour{255, 0, 0};
+inline constexpr QRgb curveColour = 0xffff0000;

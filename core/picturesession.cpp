@@ -38,9 +38,9 @@ bool clipSegment(QPointF &p, QPointF &q, double w, double h)
     return true;
 }
 
-QRgb rgbOf(const std::optional<QColor> &colour)
+QRgb rgbOf(std::optional<QRgb> colour)
 {
-    return colour ? colour->rgb() : Picture::foreground;
+    return colour.value_or(Picture::foreground);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void PictureSession::SetScale(float left, float top, float right, float bottom)
     m_map = m_picture.worldMap();
 }
 
-void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optional<QColor> colour)
+void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
 {
     QPointF p = m_map.toPixelF(x1, y1);
     QPointF q = m_map.toPixelF(x2, y2);
@@ -108,7 +108,7 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
                      QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5));
 }
 
-void PictureSession::DrawPoint(float x, float y, std::optional<QColor> colour)
+void PictureSession::DrawPoint(float x, float y, std::optional<QRgb> colour)
 {
     m_current = m_map.toPixel(x, y);
     if (m_current)
@@ -132,14 +132,16 @@ void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
     // Device pixels covered by the logical rectangle; at a ratio of 2 a logical pixel is a
     // crisp 2 × 2 block. The last column and row of the area also take the device pixels
     // that rounding the image's size up added.
-    const auto deviceEdge = [this](int logical, int areaEnd, int imageEnd) {
-        return logical >= areaEnd ? imageEnd
-                                  : std::min(imageEnd, int(std::floor(logical * m_ratio)));
+    const auto device = [this](int logical) {
+        return m_ratio == 1.0 ? logical : floorToInt(logical * m_ratio);
     };
-    const int x0 = std::max(0, int(std::floor(left * m_ratio)));
-    const int x1 = deviceEdge(left + width, m_area.width(), m_image.width());
-    const int y0 = std::max(0, int(std::floor(top * m_ratio)));
-    const int y1 = deviceEdge(top + height, m_area.height(), m_image.height());
+    const auto deviceEnd = [&](int logical, int areaEnd, int imageEnd) {
+        return logical >= areaEnd ? imageEnd : std::min(imageEnd, device(logical));
+    };
+    const int x0 = std::max(0, device(left));
+    const int x1 = deviceEnd(left + width, m_area.width(), m_image.width());
+    const int y0 = std::max(0, device(top));
+    const int y1 = deviceEnd(top + height, m_area.height(), m_image.height());
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
         std::fill(line + x0, line + std::max(x0, x1), colour);

@@ -23,8 +23,8 @@ public:
 
     void SetScale(float left, float top, float right, float bottom) override;
     void DrawLine(float x1, float y1, float x2, float y2,
-                  std::optional<QColor> colour = std::nullopt) override;
-    void DrawPoint(float x, float y, std::optional<QColor> colour = std::nullopt) override;
+                  std::optional<QRgb> colour = std::nullopt) override;
+    void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
     void PrintNumber(int n) override;
 
 private:

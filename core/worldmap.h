@@ -4,7 +4,16 @@
 #include <QPointF>
 #include <QSize>
 
+#include <cmath>
 #include <optional>
+
+/// The largest integer not above v, for |v| well within the int range; cheaper than
+/// std::floor where that is a library call.
+inline int floorToInt(double v)
+{
+    const int i = int(v);
+    return i - (v < i);
+}
 
 /// The world window of a canvas: the world coordinates of its four edges.
 struct WorldWindow {
@@ -23,11 +32,20 @@ public:
     WorldMap(const WorldWindow &window, QSize pixels);
 
     /// Continuous pixel coordinates of a world point, computed in double.
-    QPointF toPixelF(double x, double y) const;
+    QPointF toPixelF(double x, double y) const
+    {
+        return {(x - m_left) * m_scaleX, (y - m_top) * m_scaleY};
+    }
 
     /// The pixel that holds a world point; nullopt for a non-finite point or one so far
     /// outside the area that nothing drawn from it could be seen.
-    std::optional<QPoint> toPixel(double x, double y) const;
+    std::optional<QPoint> toPixel(double x, double y) const
+    {
+        const QPointF p = toPixelF(x, y);
+        if (!(std::abs(p.x()) < reach && std::abs(p.y()) < reach))
+            return std::nullopt; // also catches NaN
+        return QPoint(floorToInt(p.x()), floorToInt(p.y()));
+    }
 
     /// The continuous coordinates within which a pixel position is still safe to draw from.
     static constexpr double reach = 1 << 20;

@@ -44,7 +44,7 @@ void TestGraph::shouldTraceTenThousandAndOneSamples()
     QCOMPARE(points.first().x, -5.0f);
     QVERIFY(std::abs(points.last().x - 4.99964f) < 1e-5f);
     QVERIFY(std::all_of(points.begin(), points.end(),
-                        [](const auto &p) { return p.colour == QColor(255, 0, 0); }));
+                        [](const auto &p) { return p.colour == qRgb(255, 0, 0); }));
 
     // Steps are added in single precision, so no sample lands on zero.
     const auto firstPositive =

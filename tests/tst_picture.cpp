@@ -85,7 +85,7 @@ void TestPicture::shouldSetOneCrispPixelAtAPoint()
     {
         PictureSession session(*m_picture);
         setWorld(session);
-        session.DrawPoint(0.0f, 0.0f, QColor(Qt::red));
+        session.DrawPoint(0.0f, 0.0f, red);
     }
     const int block = int(ratio * ratio);
     QCOMPARE(countInPixel({218, 222}, red), block);
@@ -99,7 +99,7 @@ void TestPicture::shouldShowTheImageInsideTheFrame()
     {
         PictureSession session(*m_picture);
         setWorld(session);
-        session.DrawPoint(-5.0f, 8.0f, QColor(Qt::red));
+        session.DrawPoint(-5.0f, 8.0f, red);
     }
     const QImage shown = m_picture->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
@@ -114,11 +114,11 @@ void TestPicture::shouldKeepEverythingDrawn()
     {
         PictureSession session(*m_picture);
         setWorld(session);
-        session.DrawPoint(1.0f, 1.0f, QColor(Qt::red));
+        session.DrawPoint(1.0f, 1.0f, red);
     }
     {
         PictureSession session(*m_picture);
-        session.DrawPoint(-1.0f, -1.0f, QColor(Qt::red));
+        session.DrawPoint(-1.0f, -1.0f, red);
     }
     const QImage before = image();
     m_picture->hide();
@@ -167,7 +167,7 @@ void TestPicture::shouldClipFarOutLines()
     {
         PictureSession session(*m_picture);
         setWorld(session);
-        session.DrawLine(ends[0], ends[1], ends[2], ends[3], QColor(Qt::red));
+        session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
     if (!drawn) {
         QCOMPARE(count(red), 0);
@@ -190,7 +190,7 @@ void TestPicture::shouldPrintNumbersFromTheirTopLeftCorner()
         PictureSession session(*m_picture);
         setWorld(session);
         for (float y = -0.01f; y > -0.8f; y -= 0.01f)
-            session.DrawLine(0.0f, y, 2.0f, y, QColor(Qt::red));
+            session.DrawLine(0.0f, y, 2.0f, y, red);
         session.DrawPoint(0.0f, 0.0f);
         session.PrintNumber(-7);
     }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Start-up time (launch until the window is viewable) and resident memory at that moment,
+# of each program against a minimal Qt window with the same controls, under a private Xvfb.
+# usage: startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}" && pwd)
+runs=${2:-15}
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+export XDG_RUNTIME_DIR=$work
+
+# Prints "milliseconds kilobytes" for one start of the program.
+measure_once() {
+    local start end pid rss
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; do
+        sleep 0.002
+    done
+    end=$(date +%s%N)
+    rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(((end - start) / 1000000)) $rss"
+}
+
+# Prints the medians of the time and the memory over the runs.
+measure() {
+    for _ in $(seq "$runs"); do
+        measure_once "$1"
+    done >"$work/samples"
+    local middle=$(((runs + 1) / 2))
+    echo "$(cut -d' ' -f1 "$work/samples" | sort -n | sed -n "${middle}p")" \
+        "$(cut -d' ' -f2 "$work/samples" | sort -n | sed -n "${middle}p")"
+}
+
+read -r base_ms base_kb < <(measure "$build/bench/minimal_window")
+printf '%-16s %8s %10s %12s %12s\n' program ms "RSS kB" "time ratio" "memory ratio"
+printf '%-16s %8d %10d %12s %12s\n' minimal_window "$base_ms" "$base_kb" 1.00 1.00
+for program in areaplot crossplot; do
+    read -r ms kb < <(measure "$build/$program/$program")
+    awk -v p="$program" -v ms="$ms" -v kb="$kb" -v bms="$base_ms" -v bkb="$base_kb" \
+        'BEGIN { printf "%-16s %8d %10d %12.2f %12.2f\n", p, ms, kb, ms / bms, kb / bkb }'
+done
+echo "(medians of $runs starts each; goal: ratios within 1.1)"
