@@ -4,5 +4,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runProgram<areaplot::Form1>(argc, argv);
+    return runProgram<areaplot::Form1>(argc, argv, "org.calculusplots.areaplot");
 }

@@ -5,8 +5,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void prepareApplication(QApplication &app)
+void prepareApplication(QApplication &app, const char *desktopId)
 {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
     installFontSubstitutes();
     // The windows speak Russian whatever the user's locale, so Qt's texts do too.
     auto *translator = new QTranslator(&app);

@@ -2,16 +2,17 @@
 
 #include <QApplication>
 
-/// Sets up what every window of the programs relies on: the font substitutes and Qt's
-/// own Russian texts (context menus of the text boxes, standard dialogs) where installed.
-void prepareApplication(QApplication &app);
+/// Sets up what every window of the programs relies on: the font substitutes, Qt's own
+/// Russian texts (context menus of the text boxes, standard dialogs) where installed, and
+/// the id of the program's menu entry, so that desktops show its name and icon.
+void prepareApplication(QApplication &app, const char *desktopId);
 
 /// Runs a program whose whole user interface is one window of type Window.
 template <typename Window>
-int runProgram(int argc, char *argv[])
+int runProgram(int argc, char *argv[], const char *desktopId)
 {
     QApplication app(argc, argv);
-    prepareApplication(app);
+    prepareApplication(app, desktopId);
     Window window;
     window.show();
     return app.exec();

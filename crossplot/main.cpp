@@ -4,5 +4,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runProgram<crossplot::Form1>(argc, argv);
+    return runProgram<crossplot::Form1>(argc, argv, "org.calculusplots.crossplot");
 }

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
     xvfb xauth xdotool imagemagick
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

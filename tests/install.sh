@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that both programs, their menu
+# entries, icons and metadata land in the standard places.
+# usage: install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+missing=0
+for program in areaplot crossplot; do
+    id=org.calculusplots.$program
+    for file in bin/$program share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+        share/icons/hicolor/scalable/apps/$id.svg; do
+        [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
+    done
+    for size in 16 22 24 32 48 64 128 256; do
+        png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+        if [ ! -e "$png" ]; then
+            echo "missing: ${png#"$prefix"/}"
+            missing=1
+        elif [ "$(identify -format '%wx%h' "$png")" != "${size}x${size}" ]; then
+            echo "wrong size: ${png#"$prefix"/}"
+            missing=1
+        fi
+    done
+    [ -x "$prefix/bin/$program" ] || { echo "not executable: bin/$program"; missing=1; }
+    grep -q "^Exec=$program\$" "$prefix/share/applications/$id.desktop" ||
+        { echo "$id.desktop does not start $program"; missing=1; }
+done
+# Nothing but the programs and their data: no tests, benchmarks or libraries.
+extra=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons)/)' || true)
+[ -z "$extra" ] || { echo "unexpected files:"; echo "$extra"; missing=1; }
+[ "$missing" -eq 0 ] && echo "install: all files in place"
+exit "$missing"
