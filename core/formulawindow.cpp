@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -103,11 +104,11 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
             &QCoreApplication::quit);
 }
 
-bool FormulaWindow::readBoxes(std::span<QLineEdit *const> boxes, std::span<float> values)
+std::optional<std::array<float, 5>> FormulaWindow::readInputBoxes()
 {
-    Q_ASSERT(boxes.size() == values.size());
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        QLineEdit *box = boxes[i];
+    std::array<float, 5> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        QLineEdit *box = textBox(("Text" + std::to_string(i + 1)).c_str());
         const Conversion conversion = TextToSingle(box->text());
         if (!conversion) {
             showWarning(this, inputProblemTitle(),
@@ -115,11 +116,11 @@ bool FormulaWindow::readBoxes(std::span<QLineEdit *const> boxes, std::span<float
                                          conversion.error));
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
-            return false;
+            return std::nullopt;
         }
         values[i] = conversion.value;
     }
-    return true;
+    return values;
 }
 
 void FormulaWindow::showArea(std::optional<float> area)

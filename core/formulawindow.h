@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -48,6 +49,23 @@ inline constexpr ControlSpec areaCaption{ControlSpec::Label,          "Label2",
                                          {10080, 4320, 1935, 855},    "Площадь фигуры",
                                          {"Cambria", 12, true, true}, ControlSpec::Centred};
 inline constexpr QSize clientTwips{12360, 10305};
+inline constexpr const char *parabolaCaption =
+    "График квадратичной функции: f(x)=          x^2 +            x +";
+// The boxes of the parabola's coefficients; each window places them in its formula.
+inline constexpr ControlSpec boxA{ControlSpec::TextBox, "Text1", {}, "a", boxFont, ControlSpec::Left,
+                                  "коэффициент a",
+                                  "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"};
+inline constexpr ControlSpec boxB{ControlSpec::TextBox, "Text2", {}, "b", boxFont, ControlSpec::Left,
+                                  "коэффициент b", "коэффициент при x в f(x) = a·x² + b·x + c"};
+inline constexpr ControlSpec boxC{ControlSpec::TextBox, "Text3", {}, "c", boxFont, ControlSpec::Left,
+                                  "коэффициент c", "свободный член в f(x) = a·x² + b·x + c"};
+
+/// A control of the shared layout at the place a window gives it.
+constexpr ControlSpec placed(ControlSpec spec, QRect twips)
+{
+    spec.twips = twips;
+    return spec;
+}
 } // namespace SharedLayout
 
 /// A rectangle in twips as logical pixels.
@@ -67,11 +85,11 @@ protected:
     virtual void graphCommand() = 0;
     virtual void areaCommand() = 0;
 
-    /// Converts the boxes in their order into values. The first box that does not hold a
-    /// number within the single range gets a warning naming its quantity and then the
-    /// focus with its text selected, and false is returned: callers read into a scratch
-    /// array and store nothing then.
-    bool readBoxes(std::span<QLineEdit *const> boxes, std::span<float> values);
+    /// The values of the five input boxes, Text1 to Text5, all converted before any is
+    /// returned. The first box that does not hold a number within the single range gets a
+    /// warning naming its quantity and then the focus with its text selected, and nullopt
+    /// is returned, so the caller stores nothing.
+    std::optional<std::array<float, 5>> readInputBoxes();
 
     /// Shows an area in Text6; an area beyond the single range gets a warning instead and
     /// Text6 is cleared, so no stale number stands beside a new figure.

@@ -4,8 +4,6 @@
 #include "core/picture.h"
 #include "core/picturesession.h"
 
-#include <QLineEdit>
-
 #include <array>
 
 namespace crossplot {
@@ -18,13 +16,10 @@ using namespace SharedLayout;
 // clang-format off
 constexpr ControlSpec controls[] = {
     {ControlSpec::Label, "Label1", {0, 240, 12135, 615},
-     "График квадратичной функции: f(x)=          x^2 +            x +", formulaFont, ControlSpec::Centred},
-    {ControlSpec::TextBox, "Text1", {7800, 240, 735, 495}, "a", boxFont, ControlSpec::Left,
-     "коэффициент a", "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
-    {ControlSpec::TextBox, "Text2", {9480, 240, 855, 495}, "b", boxFont, ControlSpec::Left,
-     "коэффициент b", "коэффициент при x в f(x) = a·x² + b·x + c"},
-    {ControlSpec::TextBox, "Text3", {11160, 240, 855, 495}, "c", boxFont, ControlSpec::Left,
-     "коэффициент c", "свободный член в f(x) = a·x² + b·x + c"},
+     parabolaCaption, formulaFont, ControlSpec::Centred},
+    placed(boxA, {7800, 240, 735, 495}),
+    placed(boxB, {9480, 240, 855, 495}),
+    placed(boxC, {11160, 240, 855, 495}),
     graphButton,
     {ControlSpec::Canvas, "Picture1", {3240, 1800, 6615, 6735}, "", {}},
     exitButton,
@@ -53,11 +48,10 @@ Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwip
 
 void Form1::graphCommand()
 {
-    const std::array boxes{textBox("Text1"), textBox("Text2"), textBox("Text3"), textBox("Text4"),
-                           textBox("Text5")};
-    std::array<float, boxes.size()> values{};
-    if (!readBoxes(boxes, values))
+    const std::optional<std::array<float, 5>> read = readInputBoxes();
+    if (!read)
         return;
+    const std::array<float, 5> &values = *read;
     m_a = values[0];
     m_b = values[1];
     m_c = values[2];

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +77,32 @@ public:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         return order;
+    }
+
+    /// The caption a control shows: a label's or button's text, a text box's contents.
+    QString caption(const QString &name) const
+    {
+        QWidget *control = m_form->findChild<QWidget *>(name);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            return label->text();
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            return button->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            return edit->text();
+        return {};
+    }
+
+    /// The accessible names of Text1 to Text6, with "(no description)" after any box that
+    /// has no accessible description.
+    QStringList accessibleNames() const
+    {
+        QStringList names;
+        for (int i = 1; i <= 6; ++i) {
+            const QLineEdit *edit = box(qPrintable(QString("Text%1").arg(i)));
+            names << edit->accessibleName() +
+                         (edit->accessibleDescription().isEmpty() ? " (no description)" : "");
+        }
+        return names;
     }
 
     /// The named controls whose font has no Cyrillic glyphs, with the family used.

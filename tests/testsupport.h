@@ -9,7 +9,8 @@ inline void failOnUnexpectedWarnings()
 {
     static const QtMessageHandler testHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
+            if (!message.startsWith(
+                    QLatin1String("This plugin does not support propagateSizeHints")))
                 testHandler(type, context, message);
         });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));

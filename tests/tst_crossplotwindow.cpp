@@ -5,7 +5,6 @@
 #include "core/fonts.h"
 #include "crossplot/form1.h"
 
-#include <QLabel>
 #include <QTest>
 
 class TestCrossplotWindow : public QObject {
@@ -118,15 +117,12 @@ void TestCrossplotWindow::shouldFollowTheLayout()
 
     QCOMPARE(m_form->windowTitle(), "Form1");
     QCOMPARE(m_form->size(), QSize(824, 687));
-    auto *control = m_form->findChild<QWidget *>(name);
+    const auto *control = m_form->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
-    if (auto *label = qobject_cast<QLabel *>(control))
-        QCOMPARE(label->text(), caption);
-    else if (auto *button = qobject_cast<QPushButton *>(control))
-        QCOMPARE(button->text(), caption);
-    else if (auto *box = qobject_cast<QLineEdit *>(control))
-        QCOMPARE(box->text(), caption);
+    QCOMPARE(m_driver->caption(name), caption);
+    for (const QPushButton *button : m_form->findChildren<QPushButton *>())
+        QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
 void TestCrossplotWindow::shouldUseCyrillicFonts()
@@ -144,13 +140,9 @@ void TestCrossplotWindow::shouldTabThroughBothFormulas()
 
 void TestCrossplotWindow::shouldNameTheBoxesForScreenReaders()
 {
-    const QStringList names{"коэффициент a", "коэффициент b", "коэффициент c",
-                            "коэффициент k", "коэффициент m", "площадь фигуры"};
-    for (int i = 0; i < names.size(); ++i) {
-        QLineEdit *box = m_driver->box(qPrintable(QString("Text%1").arg(i + 1)));
-        QCOMPARE(box->accessibleName(), names[i]);
-        QVERIFY(!box->accessibleDescription().isEmpty());
-    }
+    QCOMPARE(m_driver->accessibleNames(),
+             QStringList({"коэффициент a", "коэффициент b", "коэффициент c", "коэффициент k",
+                          "коэффициент m", "площадь фигуры"}));
 }
 
 void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
