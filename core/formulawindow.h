@@ -30,35 +30,31 @@ struct ControlSpec {
 
 /// Fonts and controls that both windows lay out alike.
 namespace SharedLayout {
+// clang-format off
 inline constexpr FontSpec formulaFont{"Candara", 20.25, true, true};
 inline constexpr FontSpec boxFont{"Arial", 14.25};
 inline constexpr FontSpec resultFont{"MS Sans Serif", 12, true};
-inline constexpr ControlSpec graphButton{ControlSpec::Button,
-                                         "Command1",
-                                         {2040, 8760, 2055, 975},
-                                         "Построить график",
-                                         {"Candara", 14.25, true}};
-inline constexpr ControlSpec exitButton{
-    ControlSpec::Button, "Command3", {9360, 8760, 2055, 975}, "ВЫХОД", {"Candara", 14.25, true}};
-inline constexpr ControlSpec areaButton{ControlSpec::Button,
-                                        "Command4",
-                                        {5520, 8760, 2535, 975},
-                                        "Вычислить площадь",
-                                        {"Candara", 15.75, true}};
-inline constexpr ControlSpec areaCaption{ControlSpec::Label,          "Label2",
-                                         {10080, 4320, 1935, 855},    "Площадь фигуры",
-                                         {"Cambria", 12, true, true}, ControlSpec::Centred};
 inline constexpr QSize clientTwips{12360, 10305};
+
+inline constexpr ControlSpec graphButton{ControlSpec::Button, "Command1", {2040, 8760, 2055, 975},
+                                         "Построить график", {"Candara", 14.25, true}};
+inline constexpr ControlSpec exitButton{ControlSpec::Button, "Command3", {9360, 8760, 2055, 975},
+                                        "ВЫХОД", {"Candara", 14.25, true}};
+inline constexpr ControlSpec areaButton{ControlSpec::Button, "Command4", {5520, 8760, 2535, 975},
+                                        "Вычислить площадь", {"Candara", 15.75, true}};
+inline constexpr ControlSpec areaCaption{ControlSpec::Label, "Label2", {10080, 4320, 1935, 855},
+                                         "Площадь фигуры", {"Cambria", 12, true, true}, ControlSpec::Centred};
+
 inline constexpr const char *parabolaCaption =
     "График квадратичной функции: f(x)=          x^2 +            x +";
 // The boxes of the parabola's coefficients; each window places them in its formula.
 inline constexpr ControlSpec boxA{ControlSpec::TextBox, "Text1", {}, "a", boxFont, ControlSpec::Left,
-                                  "коэффициент a",
-                                  "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"};
+                                  "коэффициент a", "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"};
 inline constexpr ControlSpec boxB{ControlSpec::TextBox, "Text2", {}, "b", boxFont, ControlSpec::Left,
                                   "коэффициент b", "коэффициент при x в f(x) = a·x² + b·x + c"};
 inline constexpr ControlSpec boxC{ControlSpec::TextBox, "Text3", {}, "c", boxFont, ControlSpec::Left,
                                   "коэффициент c", "свободный член в f(x) = a·x² + b·x + c"};
+// clang-format on
 
 /// A control of the shared layout at the place a window gives it.
 constexpr ControlSpec placed(ControlSpec spec, QRect twips)
