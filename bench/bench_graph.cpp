@@ -163,6 +163,7 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     installFontSubstitutes();
+    QApplication::setCursorFlashTime(0); // no caret repaints inside the timed loops
 
     benchmark::RegisterBenchmark("BM_GraphCommand/areaplot", [](benchmark::State &state) {
         graphCommand<areaplot::Form1>(state, areaplotTexts, 0);

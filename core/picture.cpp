@@ -24,9 +24,12 @@ WorldMap Picture::worldMap() const
 
 void Picture::fitImage()
 {
+    // The image only grows: a drawing area that shrinks and grows again finds its pixels.
     const qreal ratio = devicePixelRatioF();
-    const QSize wanted = areaSize() * ratio;
-    if (m_image.size() == wanted && m_image.devicePixelRatio() == ratio)
+    const qreal oldRatio = m_image.isNull() ? ratio : m_image.devicePixelRatio();
+    const QSize logical = areaSize().expandedTo(m_image.size() / oldRatio);
+    const QSize wanted = logical * ratio;
+    if (m_image.size() == wanted && oldRatio == ratio)
         return;
     QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);

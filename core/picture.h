@@ -17,7 +17,8 @@ class Picture : public QFrame {
 public:
     explicit Picture(QWidget *parent = nullptr);
 
-    /// Everything drawn so far, in device pixels at the widget's device pixel ratio.
+    /// Everything drawn so far, in device pixels at the widget's device pixel ratio; at
+    /// least as large as the drawing area has ever been.
     const QImage &image() const { return m_image; }
 
     /// The mapping from the current world window onto the drawing area, in logical pixels.
@@ -37,8 +38,8 @@ protected:
 private:
     friend class PictureSession;
 
-    // Keeps the backing image at the drawing area's size and the widget's device pixel
-    // ratio, carrying over what it already holds.
+    // Keeps the backing image at least as large as the drawing area, at the widget's
+    // device pixel ratio, carrying over what it already holds.
     void fitImage();
 
     QImage m_image;

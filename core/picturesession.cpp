@@ -52,6 +52,7 @@ PictureSession::PictureSession(Picture &picture) : m_picture(picture), m_image(p
     m_stride = m_image.bytesPerLine();
     m_ratio = m_image.devicePixelRatio();
     m_area = picture.areaSize();
+    m_deviceArea = (m_area * m_ratio).boundedTo(m_image.size());
     m_map = picture.worldMap();
 }
 
@@ -129,22 +130,25 @@ void PictureSession::PrintNumber(int n)
 
 void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
 {
+    const int right = std::min(left + width, m_area.width());
+    const int bottom = std::min(top + height, m_area.height());
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (left >= right || top >= bottom)
+        return;
     // Device pixels covered by the logical rectangle; at a ratio of 2 a logical pixel is a
     // crisp 2 × 2 block. The last column and row of the area also take the device pixels
-    // that rounding the image's size up added.
+    // that rounding the area's size up added.
     const auto device = [this](int logical) {
         return m_ratio == 1.0 ? logical : floorToInt(logical * m_ratio);
     };
-    const auto deviceEnd = [&](int logical, int areaEnd, int imageEnd) {
-        return logical >= areaEnd ? imageEnd : std::min(imageEnd, device(logical));
-    };
-    const int x0 = std::max(0, device(left));
-    const int x1 = deviceEnd(left + width, m_area.width(), m_image.width());
-    const int y0 = std::max(0, device(top));
-    const int y1 = deviceEnd(top + height, m_area.height(), m_image.height());
+    const int x0 = device(left);
+    const int x1 = right == m_area.width() ? m_deviceArea.width() : device(right);
+    const int y0 = device(top);
+    const int y1 = bottom == m_area.height() ? m_deviceArea.height() : device(bottom);
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
-        std::fill(line + x0, line + std::max(x0, x1), colour);
+        std::fill(line + x0, line + x1, colour);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     qsizetype m_stride = 0;
     qreal m_ratio = 1.0;
     QSize m_area;
+    QSize m_deviceArea;
     WorldMap m_map;
     std::optional<QPoint> m_current;
     std::optional<QPainter> m_painter;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make libbenchmark-dev clang libclang-rt-14-dev
+    cmake g++ make libbenchmark-dev clang libclang-rt-14-dev valgrind
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
     xvfb xauth xdotool imagemagick

@@ -124,6 +124,8 @@ void TestPicture::shouldKeepEverythingDrawn()
     m_picture->hide();
     m_picture->showMinimized();
     m_picture->showNormal();
+    m_picture->resize(100, 100);
+    QCoreApplication::processEvents();
     m_picture->resize(500, 500);
     QVERIFY(QTest::qWaitForWindowExposed(m_picture));
     QCoreApplication::processEvents();
