@@ -2,9 +2,8 @@
 
 #include "integral.h"
 
+#include "core/canvas.h"
 #include "core/graph.h"
-#include "core/picture.h"
-#include "core/picturesession.h"
 
 #include <array>
 
@@ -44,28 +43,22 @@ constexpr ControlSpec controls[] = {
 
 Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
 
-void Form1::graphCommand()
+void Form1::storeValues(float x0, float xn)
 {
-    const std::optional<std::array<float, 5>> read = readInputBoxes();
-    if (!read)
-        return;
-    const std::array<float, 5> &values = *read;
-    m_a = values[0];
-    m_b = values[1];
-    m_c = values[2];
-    m_x0 = values[3];
-    m_xn = values[4];
+    m_x0 = x0;
+    m_xn = xn;
+}
 
-    PictureSession canvas(*picture());
-    DrawGrid(canvas);
-    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
+void Form1::completeGraph(Canvas &canvas)
+{
     canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
     canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
 }
 
 void Form1::areaCommand()
 {
-    showArea(definiteIntegral(m_a, m_b, m_c, m_x0, m_xn));
+    const Parabola &f = parabola();
+    showArea(definiteIntegral(f.a, f.b, f.c, m_x0, m_xn));
 }
 
 } // namespace areaplot

@@ -13,13 +13,11 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 private:
-    void graphCommand() override;
+    void storeValues(float x0, float xn) override;
+    void completeGraph(Canvas &canvas) override;
     void areaCommand() override;
 
-    // The values of the last graph command; the area is computed from these alone.
-    float m_a = 0.0f;
-    float m_b = 0.0f;
-    float m_c = 0.0f;
+    // The bounds of the last graph command.
     float m_x0 = 0.0f;
     float m_xn = 0.0f;
 };

@@ -1,8 +1,10 @@
 #include "formulawindow.h"
 
+#include "graph.h"
 #include "messages.h"
 #include "numbertext.h"
 #include "picture.h"
+#include "picturesession.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
@@ -102,6 +104,21 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
             [this] { areaCommand(); });
     connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, qApp,
             &QCoreApplication::quit);
+}
+
+void FormulaWindow::graphCommand()
+{
+    const std::optional<std::array<float, 5>> values = readInputBoxes();
+    if (!values)
+        return;
+    const auto [a, b, c, fourth, fifth] = *values;
+    m_parabola = {a, b, c};
+    storeValues(fourth, fifth);
+
+    PictureSession canvas(*m_picture);
+    DrawGrid(canvas);
+    TraceCurve(canvas, [p = m_parabola](float x) { return parabolaAt(p.a, p.b, p.c, x); });
+    completeGraph(canvas);
 }
 
 std::optional<std::array<float, 5>> FormulaWindow::readInputBoxes()

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+class Canvas;
 class QLineEdit;
 class Picture;
 
@@ -67,25 +68,35 @@ constexpr ControlSpec placed(ControlSpec spec, QRect twips)
 /// A rectangle in twips as logical pixels.
 QRect twipsToPixels(const QRect &twips);
 
+/// The coefficients of the parabola a·x² + b·x + c that the last graph command stored.
+struct Parabola {
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+};
+
 /// The window the two programs share: controls placed from a layout table whose order is
-/// the keyboard focus order, the graph, area and exit buttons wired up, and the reading of
-/// text boxes and the showing of an area with a warning for every failure.
+/// the keyboard focus order, the exit button, and the graph command up to the parabola.
+/// The graph command reads the five input boxes, all before anything is stored, with a
+/// warning for a box that holds no number; stores the parabola and the two further values;
+/// draws the grid and the parabola; and leaves the rest of the figure to the program.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
 protected:
     /// Builds the controls of layout on a client area of clientTwips. The buttons must be
-    /// named Command1 (graph), Command4 (area) and Command3 (exit); the canvas Picture1.
+    /// named Command1 (graph), Command4 (area) and Command3 (exit); the canvas Picture1;
+    /// the input boxes Text1 to Text5, the parabola's coefficients first; the result Text6.
     FormulaWindow(std::span<const ControlSpec> layout, QSize clientTwips, QWidget *parent);
 
-    virtual void graphCommand() = 0;
+    /// Stores the values of Text4 and Text5 that a graph command read.
+    virtual void storeValues(float fourth, float fifth) = 0;
+    /// Draws the rest of the graph after the grid and the parabola, and stores what it finds.
+    virtual void completeGraph(Canvas &canvas) = 0;
+    /// Computes and shows the area, from the stored values alone.
     virtual void areaCommand() = 0;
 
-    /// The values of the five input boxes, Text1 to Text5, all converted before any is
-    /// returned. The first box that does not hold a number within the single range gets a
-    /// warning naming its quantity and then the focus with its text selected, and nullopt
-    /// is returned, so the caller stores nothing.
-    std::optional<std::array<float, 5>> readInputBoxes();
+    const Parabola &parabola() const { return m_parabola; }
 
     /// Shows an area in Text6; an area beyond the single range gets a warning instead and
     /// Text6 is cleared, so no stale number stands beside a new figure.
@@ -94,10 +105,17 @@ protected:
     /// Shows a warning about the area and clears Text6.
     void refuseArea(const QString &text);
 
-    QLineEdit *textBox(const char *name) const;
-    Picture *picture() const { return m_picture; }
-
 private:
+    void graphCommand();
+
+    // The values of the five input boxes; the first box that does not hold a number
+    // within the single range gets a warning naming its quantity and then the focus with
+    // its text selected, and nothing is returned.
+    std::optional<std::array<float, 5>> readInputBoxes();
+
+    QLineEdit *textBox(const char *name) const;
+
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;
+    Parabola m_parabola;
 };

@@ -8,8 +8,7 @@
 void prepareApplication(QApplication &app, const char *desktopId);
 
 /// Runs a program whose whole user interface is one window of type Window.
-template <typename Window>
-int runProgram(int argc, char *argv[], const char *desktopId)
+template <typename Window> int runProgram(int argc, char *argv[], const char *desktopId)
 {
     QApplication app(argc, argv);
     prepareApplication(app, desktopId);

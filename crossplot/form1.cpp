@@ -1,8 +1,7 @@
 #include "form1.h"
 
+#include "core/canvas.h"
 #include "core/graph.h"
-#include "core/picture.h"
-#include "core/picturesession.h"
 
 #include <array>
 
@@ -46,22 +45,16 @@ QString noFigureText()
 
 Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
 
-void Form1::graphCommand()
+void Form1::storeValues(float k, float m)
 {
-    const std::optional<std::array<float, 5>> read = readInputBoxes();
-    if (!read)
-        return;
-    const std::array<float, 5> &values = *read;
-    m_a = values[0];
-    m_b = values[1];
-    m_c = values[2];
-    m_k = values[3];
-    m_m = values[4];
+    m_k = k;
+    m_m = m;
+}
 
-    PictureSession canvas(*picture());
-    DrawGrid(canvas);
-    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
-    const Meeting meeting = meetingPoints(m_a, m_b, m_k, discriminant(m_a, m_b, m_c, m_k, m_m));
+void Form1::completeGraph(Canvas &canvas)
+{
+    const Parabola &f = parabola();
+    const Meeting meeting = meetingPoints(f.a, f.b, m_k, discriminant(f.a, f.b, f.c, m_k, m_m));
     if (meeting.kind == Meeting::Found) {
         canvas.DrawLine(meeting.x1, -8.0f, meeting.x1, 8.0f, curveColour);
         canvas.DrawLine(meeting.x2, -8.0f, meeting.x2, 8.0f, curveColour);
@@ -74,9 +67,10 @@ void Form1::graphCommand()
 
 void Form1::areaCommand()
 {
+    const Parabola &f = parabola();
     switch (m_meeting.kind) {
     case Meeting::Found:
-        showArea(areaBetween(m_a, m_b, m_c, m_k, m_m, m_meeting.x1, m_meeting.x2));
+        showArea(areaBetween(f.a, f.b, f.c, m_k, m_m, m_meeting.x1, m_meeting.x2));
         return;
     case Meeting::None:
         refuseArea(noFigureText());

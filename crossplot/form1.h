@@ -15,14 +15,12 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 private:
-    void graphCommand() override;
+    void storeValues(float k, float m) override;
+    void completeGraph(Canvas &canvas) override;
     void areaCommand() override;
 
-    // The values of the last graph command; the area is computed from these alone. The
-    // meeting abscissas change only when a graph command finds them.
-    float m_a = 0.0f;
-    float m_b = 0.0f;
-    float m_c = 0.0f;
+    // The line of the last graph command, and where it met the parabola: the meeting
+    // abscissas change only when a graph command finds them.
     float m_k = 0.0f;
     float m_m = 0.0f;
     Meeting m_meeting;
