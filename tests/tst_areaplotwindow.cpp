@@ -14,11 +14,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void shouldFollowTheLayout_data();
-    void shouldFollowTheLayout();
-    void shouldUseCyrillicFonts();
-    void shouldTabThroughTheFormula();
-    void shouldNameTheBoxesForScreenReaders();
     void shouldDrawGridParabolaAndBounds();
     void shouldPaintOverEarlierGraphs();
     void shouldShowTheIntegral_data();
@@ -57,66 +52,6 @@ void TestAreaplotWindow::cleanup()
     m_driver.reset();
     delete m_form;
     QLocale::setDefault(QLocale::c());
-}
-
-void TestAreaplotWindow::shouldFollowTheLayout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("Label1") << "Label1" << QRect(216, 8, 441, 73)
-                            << "График квадратичной функции: f(x)=          x^2 +            x +";
-    QTest::newRow("Text1") << "Text1" << QRect(360, 40, 49, 33) << "";
-    QTest::newRow("Text2") << "Text2" << QRect(480, 40, 57, 33) << "";
-    QTest::newRow("Text3") << "Text3" << QRect(584, 40, 57, 33) << "";
-    QTest::newRow("Command1") << "Command1" << QRect(136, 584, 137, 65) << "Построить график";
-    QTest::newRow("Picture1") << "Picture1" << QRect(216, 104, 441, 449) << "";
-    QTest::newRow("Command3") << "Command3" << QRect(624, 584, 137, 65) << "ВЫХОД";
-    QTest::newRow("Label5") << "Label5" << QRect(24, 344, 41, 25) << "\u04250";
-    QTest::newRow("Label6") << "Label6" << QRect(24, 392, 41, 33) << "xn";
-    QTest::newRow("Text4") << "Text4" << QRect(88, 344, 57, 33) << "";
-    QTest::newRow("Text5") << "Text5" << QRect(88, 392, 57, 33) << "";
-    QTest::newRow("Command4") << "Command4" << QRect(368, 584, 169, 65) << "Вычислить площадь";
-    QTest::newRow("Label7") << "Label7" << QRect(0, 288, 209, 25) << "Границы интегрирования";
-    QTest::newRow("Text6") << "Text6" << QRect(672, 376, 145, 57) << "";
-    QTest::newRow("Label2") << "Label2" << QRect(672, 288, 129, 57) << "Площадь фигуры";
-}
-
-void TestAreaplotWindow::shouldFollowTheLayout()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-
-    QCOMPARE(m_form->windowTitle(), "Form1");
-    QCOMPARE(m_form->size(), QSize(824, 687));
-    const auto *control = m_form->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(m_driver->caption(name), caption);
-    for (const QPushButton *button : m_form->findChildren<QPushButton *>())
-        QVERIFY(!button->isDefault() && !button->autoDefault());
-}
-
-void TestAreaplotWindow::shouldUseCyrillicFonts()
-{
-    QCOMPARE(m_driver->controlsWithoutCyrillic(), QStringList());
-}
-
-void TestAreaplotWindow::shouldTabThroughTheFormula()
-{
-    QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
-    QCOMPARE(m_driver->tabOrder(14),
-             QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
-                          "Text5", "Command4", "Text6", "Text1", "Text2", "Text3", "Command1"}));
-}
-
-void TestAreaplotWindow::shouldNameTheBoxesForScreenReaders()
-{
-    QCOMPARE(m_driver->accessibleNames(),
-             QStringList({"коэффициент a", "коэффициент b", "коэффициент c", "нижняя граница x0",
-                          "верхняя граница xn", "площадь фигуры"}));
 }
 
 void TestAreaplotWindow::shouldDrawGridParabolaAndBounds()

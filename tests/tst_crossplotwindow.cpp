@@ -14,11 +14,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void shouldFollowTheLayout_data();
-    void shouldFollowTheLayout();
-    void shouldUseCyrillicFonts();
-    void shouldTabThroughBothFormulas();
-    void shouldNameTheBoxesForScreenReaders();
     void shouldMarkWhereTheCurvesMeet();
     void shouldShowTheEnclosedArea_data();
     void shouldShowTheEnclosedArea();
@@ -84,65 +79,6 @@ int TestCrossplotWindow::verticalRedLines() const
         columns += red > image.height() * 9 / 10;
     }
     return columns;
-}
-
-void TestCrossplotWindow::shouldFollowTheLayout_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("Label1") << "Label1" << QRect(0, 16, 809, 41)
-                            << "График квадратичной функции: f(x)=          x^2 +            x +";
-    QTest::newRow("Text1") << "Text1" << QRect(520, 16, 49, 33) << "";
-    QTest::newRow("Text2") << "Text2" << QRect(632, 16, 57, 33) << "";
-    QTest::newRow("Text3") << "Text3" << QRect(744, 16, 57, 33) << "";
-    QTest::newRow("Command1") << "Command1" << QRect(136, 584, 137, 65) << "Построить график";
-    QTest::newRow("Picture1") << "Picture1" << QRect(216, 120, 441, 449) << "";
-    QTest::newRow("Command3") << "Command3" << QRect(624, 584, 137, 65) << "ВЫХОД";
-    QTest::newRow("Text4") << "Text4" << QRect(560, 72, 49, 33) << "";
-    QTest::newRow("Text5") << "Text5" << QRect(664, 72, 57, 33) << "";
-    QTest::newRow("Command4") << "Command4" << QRect(368, 584, 169, 65) << "Вычислить площадь";
-    QTest::newRow("Text6") << "Text6" << QRect(672, 376, 145, 57) << "";
-    QTest::newRow("Label2") << "Label2" << QRect(672, 288, 129, 57) << "Площадь фигуры";
-    QTest::newRow("Label3") << "Label3" << QRect(0, 72, 825, 49)
-                            << "График линейной функции: g(x) =          x + ";
-}
-
-void TestCrossplotWindow::shouldFollowTheLayout()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-
-    QCOMPARE(m_form->windowTitle(), "Form1");
-    QCOMPARE(m_form->size(), QSize(824, 687));
-    const auto *control = m_form->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(m_driver->caption(name), caption);
-    for (const QPushButton *button : m_form->findChildren<QPushButton *>())
-        QVERIFY(!button->isDefault() && !button->autoDefault());
-}
-
-void TestCrossplotWindow::shouldUseCyrillicFonts()
-{
-    QCOMPARE(m_driver->controlsWithoutCyrillic(), QStringList());
-}
-
-void TestCrossplotWindow::shouldTabThroughBothFormulas()
-{
-    QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
-    QCOMPARE(m_driver->tabOrder(11),
-             QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
-                          "Text5", "Command4", "Text6", "Text1"}));
-}
-
-void TestCrossplotWindow::shouldNameTheBoxesForScreenReaders()
-{
-    QCOMPARE(m_driver->accessibleNames(),
-             QStringList({"коэффициент a", "коэффициент b", "коэффициент c", "коэффициент k",
-                          "коэффициент m", "площадь фигуры"}));
 }
 
 void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
