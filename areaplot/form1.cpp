@@ -5,8 +5,6 @@
 #include "core/canvas.h"
 #include "core/graph.h"
 
-#include <array>
-
 namespace areaplot {
 
 namespace {

@@ -3,6 +3,6 @@
 WorldMap::WorldMap(const WorldWindow &window, QSize pixels)
     : m_left(window.left), m_top(window.top),
       m_scaleX(pixels.width() / (double(window.right) - double(window.left))),
-      m_scaleY(pixels.height() / (double(window.bottom) - double(window.top))), m_pixels(pixels)
+      m_scaleY(pixels.height() / (double(window.bottom) - double(window.top)))
 {
 }

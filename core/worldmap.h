@@ -50,12 +50,9 @@ public:
     /// The continuous coordinates within which a pixel position is still safe to draw from.
     static constexpr double reach = 1 << 20;
 
-    QSize pixels() const { return m_pixels; }
-
 private:
     double m_left = 0.0;
     double m_top = 0.0;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
-    QSize m_pixels;
 };

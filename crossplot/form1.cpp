@@ -3,8 +3,6 @@
 #include "core/canvas.h"
 #include "core/graph.h"
 
-#include <array>
-
 namespace crossplot {
 
 namespace {
