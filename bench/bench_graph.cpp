@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a graph command and a repaint cost, against the floor of writing the same sample
 // points straight into an image. Run offscreen at a scale factor of 1; the ratios that
 // matter are printed after the table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a number of graph commands in each window, then one more graph command and one
 // repaint in the functions that history.sh has callgrind count, so that the instructions
 // of a command after 1 and after 1,000 earlier ones can be compared exactly.

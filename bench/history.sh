@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts with callgrind the instructions of one graph command and one repaint after 1 and
 # after 1,000 earlier graph commands (both windows together), and prints their ratios:
 # exact figures for "no cost grows with history", unlike timings on a busy machine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest program with the same window as areaplot: the same controls, fonts and
 // places, no logic. Start-up time and memory of the real programs are measured against it.
 

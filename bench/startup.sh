@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (launch until the window is viewable) and resident memory at that moment,
 # of each program against a minimal Qt window with the same controls, under a private Xvfb.
 # usage: startup.sh [BUILD_DIR] [RUNS]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for reading and writing numbers, with differential oracles:
 // - a text that is read is finite and within the single range, and std::from_chars reads
 //   the same single from the same text with the locale's separator mapped to a period;

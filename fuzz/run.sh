@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz target with clang and runs it from the committed seed corpus.
 # usage: run.sh [SECONDS | -runs=N]   (default 60 seconds)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then configures and builds everything.
 # usage: build.sh [--sanitize]   (the sanitized build goes into build-sanitize/)
 set -euo pipefail

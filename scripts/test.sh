@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs and runs every test.
 # usage: test.sh [--sanitize]   (with AddressSanitizer and UndefinedBehaviorSanitizer)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks its contents and its dependencies.
 # usage: package.sh BUILD_DIR
 set -euo pipefail

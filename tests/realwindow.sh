@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts each program given on the command line in a real window under its own Xvfb, types
 # a graph into it as a user would, and checks a screenshot of the canvas: the bound line
 # (areaplot) or meeting line (crossplot) at x = 2 must be red from the canvas's top to its
