@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then configures and builds everything.
-# usage: build.sh [--sanitize]   (the sanitized build goes into build-sanitize/)
+# Installs what building needs and is missing, then configures and builds everything that
+# the installed tools allow: the programs and their tests always, the benchmarks with Google
+# Benchmark, the PNG icons from the SVG ones with rsvg-convert.
+# usage: build.sh [--tests] [--sanitize]
+#   --tests      install the test tools too, and fail if any optional part cannot be built
+#   --sanitize   build with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir=$root/build
+setup=()
 options=()
-if [ "${1:-}" = --sanitize ]; then
-    dir=$root/build-sanitize
-    options=(-DSANITIZE=ON)
-fi
-bash "$root/scripts/setup.sh"
+for arg in "$@"; do
+    case $arg in
+    --tests)
+        setup=(--tests)
+        options+=(-DREQUIRE_ALL_PARTS=ON)
+        ;;
+    --sanitize)
+        dir=$root/build-sanitize
+        options+=(-DSANITIZE=ON)
+        ;;
+    *)
+        echo "usage: $0 [--tests] [--sanitize]" >&2
+        exit 2
+        ;;
+    esac
+done
+bash "$root/scripts/setup.sh" "${setup[@]}"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

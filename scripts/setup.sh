@@ -1,35 +1,74 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing the
-# programs need, skipping those that are already there.
+# Installs the Debian 12 packages that are missing, and nothing else, so a second run is quick.
+# usage: setup.sh           what building and running the two programs need
+#        setup.sh --tests   that, and also what the tests, benchmarks and fuzzing need
 set -euo pipefail
 
-packages=(
-    cmake g++ make libbenchmark-dev clang libclang-rt-14-dev valgrind
+# Building and running: the compiler, CMake, Qt 6 (qt6-base-dev brings the platform
+# plugins), Qt's own Russian texts and the fonts the windows ask for or fall back to.
+run_packages=(
+    cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file
+)
+# Testing: a private X server and the tools that drive and photograph the windows, the
+# icon renderer, the desktop and package checkers, a Wayland compositor, the accessibility
+# bus, Google Benchmark, valgrind, and clang with libFuzzer.
+test_packages=(
+    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
+    desktop-file-utils appstream dpkg-dev file lintian
+    weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
+    libbenchmark-dev valgrind clang libclang-rt-14-dev
 )
 
+packages=("${run_packages[@]}")
+args=
+case ${1:-} in
+"") ;;
+--tests)
+    packages+=("${test_packages[@]}")
+    args=" --tests"
+    ;;
+*)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
+
+# One query for all of them; unknown names print nothing on stdout.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+    awk '$1 == "ii" { print $2 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+    grep -q -x -F "$p" <<<"$installed" || missing+=("$p")
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
+    # Debian gives sudo rights to the members of the group sudo; without them (the default
+    # when the installer set a root password) sudo would only fail with its own error.
+    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || id -nG | grep -q -w sudo; }; then
+        sudo=(sudo)
+    else
+        script=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/setup.sh
+        printf -v command 'bash %q%s' "$script" "$args"
+        cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and this account may not use sudo. Run once, as root:
+
+    su -c '$command'
+
+(su asks for the root password), then run your command again as yourself.
+EOF
+        exit 1
+    fi
 fi
 
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo drops the environment, so the front end is set inside it.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+"${apt[@]}" update
+"${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by scripts that need a real X server: starts a private Xvfb, exports DISPLAY and
 # the Qt settings for a real window at scale factor 1, and stops the server on exit.
 # Sets $work to a scratch folder that is removed on exit too.
