@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building needs and is missing, then configures and builds everything that
-# the installed tools allow: the programs and their tests always, the benchmarks with Google
-# Benchmark, the PNG icons from the SVG ones with rsvg-convert.
+# the installed tools allow: the programs and their tests always, the benchmarks when Google
+# Benchmark is there.
 # usage: build.sh [--tests] [--sanitize]
 #   --tests      install the test tools too, and fail if any optional part cannot be built
 #   --sanitize   build with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
