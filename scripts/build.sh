@@ -11,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir=$root/build
 setup=()
-options=()
+options=(-DREQUIRE_ALL_PARTS=OFF)
 for arg in "$@"; do
     case $arg in
     --tests)
