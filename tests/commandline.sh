@@ -4,7 +4,7 @@
 # Runs each program given as a terminal over ssh would, with no display at all: --help,
 # --version and a bad option answer in the locale's language, and without an option the
 # program says in one line that it needs a graphical session instead of aborting. Its
-# manual pages, English and Russian, name every option that --help lists.
+# manual pages, English and Russian, list every option that --help lists.
 # usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
 set -euo pipefail
 manuals=$1
@@ -98,7 +98,12 @@ for program in "$@"; do
             cat "$work/man"
             failed=1
         fi
-        for option in $(grep -o -E -- '--?[a-z]+' <<<"$help$russian_help" | sort -u); do
+        # Each row of the help's options, such as "-h, --help", heads an item of the page.
+        while read -r names; do
+            grep -q -x -E -- " +$names" <<<"$text" || { echo "$page lists no option $names"; failed=1; }
+        done < <(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' <<<"$help")
+        # And Qt's options that the help names are named in the page too.
+        for option in $(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u); do
             grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
         done
         for status in 0 1 2; do

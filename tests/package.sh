@@ -18,6 +18,7 @@ dpkg-deb -x "$deb" "$out/root"
 for program in areaplot crossplot; do
     binary=$out/root/usr/bin/$program
     file "$binary" | grep -q ', stripped' || { echo "$program is not stripped"; failed=1; }
+    ! readelf -SW "$binary" | grep -q -F ' .comment ' || { echo "$program keeps .comment"; failed=1; }
     # Debian's hardening: stack protector, relro with bind-now, position-independent; and
     # the libraries come from the system's places, with no RUNPATH.
     dynamic=$(readelf -dW "$binary")
