@@ -259,12 +259,14 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
     QCoreApplication::setApplicationName(desktopId);
     QCoreApplication::setApplicationVersion(QStringLiteral(CALCULUSPLOTS_VERSION));
 
-    // The icon theme's icon where the program is installed, else the copy built in.
-    QIcon builtIn;
+    // The window's own icon, built in up to 64 pixels: desktops that tie the window to its
+    // menu entry show the entry's icon from the theme at larger sizes. A theme lookup or
+    // larger sizes here would add a quarter to the start-up time.
+    QIcon icon;
     const QDir icons(QStringLiteral(":/icons/") + desktopId);
     for (const QString &file : icons.entryList(QDir::Files))
-        builtIn.addFile(icons.filePath(file));
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, builtIn));
+        icon.addFile(icons.filePath(file));
+    QApplication::setWindowIcon(icon);
 
     installFontSubstitutes();
     // The windows speak Russian whatever the user's locale, so Qt's texts do too.

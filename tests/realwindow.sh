@@ -35,7 +35,7 @@ check_identity() {
     local icon sizes
     icon=$(xprop -len 1000000 -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//; s/, /\n/g')
     sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
-    for size in 16 32 48 64 128; do
+    for size in 16 32 48 64; do
         grep -q -F "Icon ($size x $size)" <<<"$sizes" || {
             echo "$name: no ${size}×$size window icon; _NET_WM_ICON has: ${sizes:-nothing}"
             return 1
