@@ -7,6 +7,7 @@
 # manual pages, English and Russian, list every option that --help lists.
 # usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
 set -euo pipefail
+command -v man >/dev/null || { echo "man (man-db) is not installed"; exit 1; }
 manuals=$1
 shift
 work=$(mktemp -d)

@@ -26,6 +26,7 @@ typein() {
 # pixel for pixel the built 16-pixel icon where it is opaque.
 check_identity() {
     local window=$1 name=$2 id=org.calculusplots.$2
+    command -v xprop >/dev/null || { echo "xprop (x11-utils) is not installed"; return 1; }
     local class
     class=$(xprop -id "$window" WM_CLASS)
     if [ "$class" != "WM_CLASS(STRING) = \"$name\", \"$id\"" ]; then
