@@ -187,7 +187,10 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({help, version});
+    // Qt's own help option also answers --help-all; here there is one help for both.
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, helpAll});
     for (const char *name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -215,7 +218,7 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
         return commandLineError(
             error.startsWith(u"Missing") ? texts.missingValue : texts.unexpectedValue, option);
     }
-    if (parser.isSet(help))
+    if (parser.isSet(help) || parser.isSet(helpAll))
         return EarlyExit{0, helpText(program, texts, inRussian), QString()};
     if (parser.isSet(version))
         return EarlyExit{0, command + u' ' + QStringLiteral(CALCULUSPLOTS_VERSION) + u'\n',

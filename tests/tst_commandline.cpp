@@ -120,6 +120,7 @@ void TestCommandLine::shouldEndEarly_data()
 
     QTest::newRow("--help") << QStringList{"--help"} << x11 << 0 << help << QString();
     QTest::newRow("-h") << QStringList{"-h"} << x11 << 0 << help << QString();
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << x11 << 0 << help << QString();
     QTest::newRow("--help without a display")
         << QStringList{"--help"} << QStringList() << 0 << help << QString();
     QTest::newRow("--help in Russian")
