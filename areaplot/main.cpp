@@ -7,5 +7,11 @@
 
 int main(int argc, char *argv[])
 {
-    return runProgram<areaplot::Form1>(argc, argv, "org.calculusplots.areaplot");
+    const ProgramInfo program = {
+        "areaplot",
+        "org.calculusplots.areaplot",
+        "Plot a parabola and compute its definite integral between two bounds.",
+        "Построить параболу и вычислить определённый интеграл между двумя границами.",
+    };
+    return runProgram<areaplot::Form1>(argc, argv, program);
 }

@@ -7,5 +7,11 @@
 
 int main(int argc, char *argv[])
 {
-    return runProgram<crossplot::Form1>(argc, argv, "org.calculusplots.crossplot");
+    const ProgramInfo program = {
+        "crossplot",
+        "org.calculusplots.crossplot",
+        "Plot a parabola and a line, mark where they meet and compute the area between them.",
+        "Построить параболу и прямую, отметить точки пересечения и вычислить площадь между ними.",
+    };
+    return runProgram<crossplot::Form1>(argc, argv, program);
 }

@@ -14,11 +14,11 @@ run_packages=(
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
 )
 # Testing: a private X server and the tools that drive and photograph the windows, the
-# icon renderer, the desktop and package checkers, a Wayland compositor, the accessibility
+# icon renderer, the desktop and package checkers and man, a Wayland compositor, the accessibility
 # bus, Google Benchmark, valgrind, and clang with libFuzzer.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream dpkg-dev file lintian man-db
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-14-dev
 )

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that both programs, their menu
-# entries, icons and metadata land in the standard places.
+# entries, icons, metadata, manual pages and Debian documentation land in the standard
+# places.
 # usage: install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -14,7 +15,8 @@ missing=0
 for program in areaplot crossplot; do
     id=org.calculusplots.$program
     for file in bin/$program share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/icons/hicolor/scalable/apps/$id.svg; do
+        share/icons/hicolor/scalable/apps/$id.svg share/man/man1/$program.1.gz \
+        share/man/ru/man1/$program.1.gz; do
         [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
     done
     for size in 16 22 24 32 48 64 128 256; do
@@ -31,8 +33,12 @@ for program in areaplot crossplot; do
     grep -q "^Exec=$program\$" "$prefix/share/applications/$id.desktop" ||
         { echo "$id.desktop does not start $program"; missing=1; }
 done
+for file in share/doc/calculusplots/copyright share/doc/calculusplots/changelog.gz; do
+    [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
+done
 # Nothing but the programs and their data: no tests, benchmarks or libraries.
-extra=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons)/)' || true)
+extra=$(cd "$prefix" && find . -type f |
+    grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons|man|doc/calculusplots)/)' || true)
 [ -z "$extra" ] || { echo "unexpected files:"; echo "$extra"; missing=1; }
 [ "$missing" -eq 0 ] && echo "install: all files in place"
 exit "$missing"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks its contents and its dependencies.
+# Builds the Debian package and checks its contents, its dependencies, how its programs
+# were built, and that lintian --pedantic finds no error and no warning in it.
 # usage: package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -15,7 +16,17 @@ contents=$(dpkg-deb -c "$deb")
 # The programs are stripped: no debugging information in the package.
 dpkg-deb -x "$deb" "$out/root"
 for program in areaplot crossplot; do
-    file "$out/root/usr/bin/$program" | grep -q ', stripped' || { echo "$program is not stripped"; failed=1; }
+    binary=$out/root/usr/bin/$program
+    file "$binary" | grep -q ', stripped' || { echo "$program is not stripped"; failed=1; }
+    ! readelf -SW "$binary" | grep -q -F ' .comment ' || { echo "$program keeps .comment"; failed=1; }
+    # Debian's hardening: stack protector, relro with bind-now, position-independent; and
+    # the libraries come from the system's places, with no RUNPATH.
+    dynamic=$(readelf -dW "$binary")
+    grep -q 'BIND_NOW' <<<"$dynamic" || { echo "$program is not linked with -z now"; failed=1; }
+    grep -q 'Flags:.*PIE' <<<"$dynamic" || { echo "$program is not position-independent"; failed=1; }
+    ! grep -q -E 'RUNPATH|RPATH' <<<"$dynamic" || { echo "$program has a RUNPATH"; failed=1; }
+    readelf -lW "$binary" | grep -q GNU_RELRO || { echo "$program has no relro segment"; failed=1; }
+    nm -D "$binary" | grep -q ' __stack_chk_fail' || { echo "$program has no stack protector"; failed=1; }
 done
 for file in ./usr/bin/areaplot ./usr/bin/crossplot \
     ./usr/share/applications/org.calculusplots.areaplot.desktop \
@@ -23,7 +34,10 @@ for file in ./usr/bin/areaplot ./usr/bin/crossplot \
     ./usr/share/metainfo/org.calculusplots.areaplot.metainfo.xml \
     ./usr/share/metainfo/org.calculusplots.crossplot.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.calculusplots.areaplot.svg \
-    ./usr/share/icons/hicolor/48x48/apps/org.calculusplots.crossplot.png; do
+    ./usr/share/icons/hicolor/48x48/apps/org.calculusplots.crossplot.png \
+    ./usr/share/doc/calculusplots/copyright ./usr/share/doc/calculusplots/changelog.gz \
+    ./usr/share/man/man1/areaplot.1.gz ./usr/share/man/man1/crossplot.1.gz \
+    ./usr/share/man/ru/man1/areaplot.1.gz ./usr/share/man/ru/man1/crossplot.1.gz; do
     grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; failed=1; }
 done
 
@@ -34,5 +48,25 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-pl
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core; do
     grep -q -x -F "$package" <<<"$names" || { echo "no dependency on $package"; failed=1; }
 done
-[ "$failed" -eq 0 ] && echo "package: $(basename "$deb") holds both programs; Depends: $depends"
+# Loaded at run time when there: Qt's Russian texts and the Wayland platform plugin.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in qt6-translations-l10n qt6-wayland; do
+    grep -q -x -F "$package" <<<"$recommends" || { echo "does not recommend $package"; failed=1; }
+done
+# The long description reads on an 80-column terminal.
+long=$(dpkg-deb -f "$deb" Description | tail -n +2 | awk 'length > 80')
+[ -z "$long" ] || { echo "description lines over 80 columns:"; echo "$long"; failed=1; }
+
+# Lintian, with the pedantic and the informational tags: no error and no warning. The
+# info and pedantic tags left, if any, are printed.
+command -v lintian >/dev/null || { echo "lintian is not installed"; exit 1; }
+status=0
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges' "$out/lintian.log" || true
+if [ "$status" -ne 0 ] || grep -q -E '^[EW]: ' "$out/lintian.log"; then
+    echo "lintian reports errors or warnings (status $status)"
+    failed=1
+fi
+
+[ "$failed" -eq 0 ] && echo "package: $(basename "$deb") holds both programs and is lintian-clean; Depends: $depends"
 exit "$failed"

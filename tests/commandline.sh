@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs each program given as a terminal over ssh would, with no display at all: --help,
+# --version and a bad option answer in the locale's language, and without an option the
+# program says in one line that it needs a graphical session instead of aborting. Its
+# manual pages, English and Russian, list every option that --help lists.
+# usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
+set -euo pipefail
+command -v man >/dev/null || { echo "man (man-db) is not installed"; exit 1; }
+manuals=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# Runs a program with only the given environment; sets $status, $out and $err.
+run() {
+    status=0
+    env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" || status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+expect() { # description, status, stdout pattern (grep -E), stderr pattern (whole, grep -E)
+    local what=$1 want=$2 outpattern=$3 errpattern=$4
+    if [ "$status" -ne "$want" ]; then
+        echo "$name $what: status $status, expected $want"
+        failed=1
+    fi
+    if [ -n "$outpattern" ] && ! grep -q -E "$outpattern" <<<"$out"; then
+        echo "$name $what: output does not match $outpattern:"
+        echo "$out"
+        failed=1
+    fi
+    if [ -z "$outpattern" ] && [ -n "$out" ]; then
+        echo "$name $what: unexpected output: $out"
+        failed=1
+    fi
+    if [ -z "$errpattern" ] && [ -n "$err" ]; then
+        echo "$name $what: unexpected error output: $err"
+        failed=1
+    fi
+    if [ -n "$errpattern" ] && { [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q -x -E "$errpattern" <<<"$err"; }; then
+        echo "$name $what: error output is not the one line $errpattern:"
+        echo "$err"
+        failed=1
+    fi
+}
+
+for program in "$@"; do
+    name=$(basename "$program")
+    english=(LANG=C.UTF-8)
+    russian=(LANG=ru_RU.UTF-8)
+
+    args=(--help)
+    run "$program" "${english[@]}"
+    expect "--help" 0 "^Usage: $name \[options\]\$" ""
+    help=$out
+    run "$program" "${russian[@]}"
+    expect "--help in Russian" 0 "^Использование: $name \[параметры\]\$" ""
+    russian_help=$out
+
+    args=(--version)
+    run "$program" "${english[@]}"
+    expect "--version" 0 "^$name [0-9]+\.[0-9]+\$" ""
+
+    args=(--frobnicate)
+    run "$program" "${english[@]}"
+    expect "with a bad option" 2 "" "$name: unknown option '--frobnicate' .*"
+    run "$program" LC_ALL=ru_RU.UTF-8 LANG=en_US.UTF-8
+    expect "with a bad option in Russian" 2 "" "$name: неизвестный параметр «--frobnicate» .*"
+
+    args=()
+    run "$program" "${english[@]}"
+    expect "without a display" 1 "" "$name: .*graphical session.*DISPLAY.*WAYLAND_DISPLAY.*"
+    run "$program" "${russian[@]}" QT_QPA_PLATFORM=xcb
+    expect "without a display in Russian" 1 "" "$name: .*графического сеанса.*DISPLAY.*WAYLAND_DISPLAY.*"
+
+    # Where the platform needs no display, the program starts and keeps running.
+    QT_QPA_PLATFORM=offscreen env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$work/offscreen" 2>&1 &
+    pid=$!
+    sleep 1
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+    else
+        echo "$name: ended at once on the offscreen platform:"
+        cat "$work/offscreen"
+        failed=1
+    fi
+
+    # The manual pages name every option of --help and the exit statuses.
+    for language in en ru; do
+        page=$manuals/$language/$name.1
+        text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>"$work/man")
+        if [ -s "$work/man" ]; then
+            echo "$page: man warns:"
+            cat "$work/man"
+            failed=1
+        fi
+        # Each row of the help's options, such as "-h, --help", heads an item of the page.
+        while read -r names; do
+            grep -q -x -E -- " +$names" <<<"$text" || { echo "$page lists no option $names"; failed=1; }
+        done < <(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' <<<"$help")
+        # And Qt's options that the help names are named in the page too.
+        for option in $(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u); do
+            grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
+        done
+        for status in 0 1 2; do
+            grep -q -E "^ +$status " <<<"$text" || { echo "$page says nothing of status $status"; failed=1; }
+        done
+    done
+done
+[ "$failed" -eq 0 ] && echo "commandline: help, version, bad options and no display as expected"
+exit "$failed"
