@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 Picture::Picture(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -20,8 +22,10 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
 
 WorldMap Picture::worldMap() const
 {
+    // Without a world window, a world point is the centre of the pixel it names.
     const QSize area = areaSize();
-    const WorldWindow pixels{0.0f, 0.0f, float(area.width()), float(area.height())};
+    const WorldWindow pixels{0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
+                             float(std::max(area.height() - 1, 1))};
     return WorldMap(m_window.value_or(pixels), area);
 }
 
