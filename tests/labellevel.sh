@@ -18,7 +18,7 @@ ink_top_beside() {
     convert "$png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
         -colorspace Gray -threshold 50% -negate -filter Box -resize "1x$((bottom - top))!" \
         -depth 16 -compress none pgm:- |
-        tr -s ' \n' '\n\n' | tail -n +5 |
+        tr -s '[:space:]' '\n' | tail -n +5 |
         awk -v top="$top" -v bt="$box_top" -v bb="$box_bottom" '
             function close_run() {
                 if (first < 0) return
