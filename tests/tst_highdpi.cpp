@@ -28,6 +28,7 @@ private slots:
     void shouldNotCutCaptions_data();
     void shouldNotCutCaptions();
     void shouldDrawCrispPointsAndLinesInPlace();
+    void shouldDrawOnTheWorldsEdges();
     void shouldShowFocusWithoutTintingTheGraph_data();
     void shouldShowFocusWithoutTintingTheGraph();
 
@@ -195,6 +196,29 @@ void TestHighDpi::shouldDrawCrispPointsAndLinesInPlace()
         QVERIFY(image.pixel(left - 1, image.height() * 3 / 4) != red);
         QVERIFY(image.pixel(right, image.height() * 3 / 4) != red);
     }
+}
+
+void TestHighDpi::shouldDrawOnTheWorldsEdges()
+{
+    // The parabola y = -8 along the bottom edge, the bounds x0 = -5 and xn = 5 along the
+    // left and right edges: each fills the outermost device pixels of the drawing area,
+    // those that rounding its size up at a fractional scale added included.
+    const auto form = makeForm("areaplot");
+    QVERIFY(form);
+    FormDriver driver(form.get());
+    driver.type({"0", "0", "-8", "-5", "5"});
+    driver.graph();
+
+    const QImage &image = driver.picture()->image();
+    const qreal ratio = image.devicePixelRatio();
+    const int lastColumn = devicePixels(436, ratio).first;
+    const int lastRow = devicePixels(444, ratio).first;
+    for (int y = 0; y < image.height(); ++y)
+        for (const int x : {0, int(ratio) - 1, lastColumn, image.width() - 1})
+            QVERIFY2(image.pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    for (int x = 0; x < image.width(); ++x)
+        for (const int y : {lastRow, image.height() - 1})
+            QVERIFY2(image.pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
 }
 
 void TestHighDpi::shouldShowFocusWithoutTintingTheGraph_data()
