@@ -3,6 +3,7 @@
 
 #include "formulawindow.h"
 
+#include "captionlabel.h"
 #include "graph.h"
 #include "messages.h"
 #include "numbertext.h"
@@ -35,11 +36,12 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     QWidget *control = nullptr;
     switch (spec.kind) {
     case ControlSpec::Label: {
-        auto *label = new QLabel(caption, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(alignmentOf(spec.alignment));
-        // Captions break at blanks where they are wider than their label.
-        label->setWordWrap(true);
+        // Centred across only: the text starts at the label's top edge, so a formula
+        // reads level with the boxes laid over it. Captions break at blanks where they are
+        // wider than their label.
+        auto *label = new CaptionLabel(caption, parent);
+        label->setAlignment((alignmentOf(spec.alignment) & Qt::AlignHorizontal_Mask) |
+                            Qt::AlignTop);
         control = label;
         break;
     }

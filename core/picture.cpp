@@ -7,7 +7,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QRegion>
+
+#include <algorithm>
 
 Picture::Picture(QWidget *parent) : QFrame(parent)
 {
@@ -20,8 +22,10 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
 
 WorldMap Picture::worldMap() const
 {
+    // Without a world window, a world point is the centre of the pixel it names.
     const QSize area = areaSize();
-    const WorldWindow pixels{0.0f, 0.0f, float(area.width()), float(area.height())};
+    const WorldWindow pixels{0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
+                             float(std::max(area.height() - 1, 1))};
     return WorldMap(m_window.value_or(pixels), area);
 }
 
@@ -53,14 +57,20 @@ void Picture::resizeEvent(QResizeEvent *event)
 void Picture::paintEvent(QPaintEvent *event)
 {
     fitImage();
-    QFrame::paintEvent(event);
+    // The keyboard focus shows as the frame in the highlight colour. The style's own focus
+    // indicator would be laid over the drawing area and tint everything drawn. Without the
+    // focus, the frame's ground is painted under the style's frame lines, which above a
+    // scale factor of 1 cover fewer device pixels than the frame is wide.
+    const bool focused = hasFocus();
+    {
+        QPainter painter(this);
+        const QColor ground = palette().color(focused ? QPalette::Highlight : backgroundRole());
+        for (const QRect &part : QRegion(rect()).subtracted(contentsRect()))
+            painter.fillRect(part, ground);
+    }
+    if (!focused)
+        QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawImage(contentsRect().topLeft(), m_image);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
 }

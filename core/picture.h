@@ -13,7 +13,8 @@
 
 /// The canvas control: a framed drawing area backed by an image that keeps everything ever
 /// drawn into it. Covering, resizing or minimising the window loses nothing, and nothing
-/// clears it. Drawing goes through a PictureSession; this widget only shows the image.
+/// clears it. Drawing goes through a PictureSession; this widget only shows the image. With
+/// the keyboard focus its frame takes the highlight colour; the drawing area is left as drawn.
 class Picture : public QFrame {
     Q_OBJECT
 

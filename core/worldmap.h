@@ -26,9 +26,11 @@ struct WorldWindow {
     float bottom = 1.0f;
 };
 
-/// Maps world coordinates onto the pixels of a drawing area. Pixel (i, j) covers the
-/// world points whose continuous pixel coordinates lie in [i, i + 1) × [j, j + 1), so the
-/// right and bottom edges of the world window fall just outside the area.
+/// Maps the closed world window onto the pixels of a drawing area: its left and right edges
+/// fall on the first and last pixel columns, its top and bottom edges on the first and last
+/// rows, and each world point goes to the pixel whose centre is nearest. In continuous pixel
+/// coordinates pixel (i, j) covers [i, i + 1) × [j, j + 1) and the window's edges lie on the
+/// centres of the outer pixels.
 class WorldMap {
 public:
     WorldMap() = default;
@@ -37,7 +39,7 @@ public:
     /// Continuous pixel coordinates of a world point, computed in double.
     QPointF toPixelF(double x, double y) const
     {
-        return {(x - m_left) * m_scaleX, (y - m_top) * m_scaleY};
+        return {(x - m_left) * m_scaleX + 0.5, (y - m_top) * m_scaleY + 0.5};
     }
 
     /// The pixel that holds a world point; nullopt for a non-finite point or one so far

@@ -63,6 +63,12 @@ void Form1::completeGraph(Canvas &canvas)
     } else {
         m_meeting.kind = meeting.kind; // keeps the abscissas of the last figure found
     }
+    // With a = 0 the parabola is a straight line: it meets the other once unless they are
+    // parallel, and encloses no figure with it.
+    if (f.a == 0.0f) {
+        if (const std::optional<float> x = linesMeetAt(f.b, f.c, m_k, m_m))
+            canvas.DrawLine(*x, -8.0f, *x, 8.0f, curveColour);
+    }
     TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
 }
 

@@ -25,6 +25,16 @@ Meeting meetingPoints(float a, float b, float k, float d)
     return {Meeting::Found, x1, x2};
 }
 
+std::optional<float> linesMeetAt(float b, float c, float k, float m)
+{
+    if (b == k)
+        return std::nullopt;
+    const float x = static_cast<float>((double(m) - double(c)) / (double(b) - double(k)));
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
+
 std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2)
 {
     const double p = std::pow(double(x2), 2.0) - std::pow(double(x1), 2.0);

@@ -27,6 +27,11 @@ struct Meeting {
 /// nothing is divided.
 Meeting meetingPoints(float a, float b, float k, float d);
 
+/// Where the parabola with a = 0, the straight line b·x + c, meets the line k·x + m: once,
+/// at (m − c)/(b − k), in double from the singles and rounded to a single. nullopt where
+/// b = k (the lines are parallel or the same) and where they meet beyond the single range.
+std::optional<float> linesMeetAt(float b, float c, float k, float m);
+
 /// The integral of the line minus the parabola from x1 to x2:
 /// ((x2³ − x1³)·(−a))/3 + ((x2² − x1²)·(k − b))/2 + (m − c)·(x2 − x1), in double from the
 /// singles. Between meeting points it is the enclosed area, D^(3/2)/(6·a²), whatever the

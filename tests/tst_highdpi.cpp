@@ -9,6 +9,7 @@
 #include "crossplot/form1.h"
 
 #include <QLabel>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -27,6 +28,9 @@ private slots:
     void shouldNotCutCaptions_data();
     void shouldNotCutCaptions();
     void shouldDrawCrispPointsAndLinesInPlace();
+    void shouldDrawOnTheWorldsEdges();
+    void shouldShowFocusWithoutTintingTheGraph_data();
+    void shouldShowFocusWithoutTintingTheGraph();
 
 private:
     std::unique_ptr<QWidget> makeForm(const QString &program) const;
@@ -192,6 +196,75 @@ void TestHighDpi::shouldDrawCrispPointsAndLinesInPlace()
         QVERIFY(image.pixel(left - 1, image.height() * 3 / 4) != red);
         QVERIFY(image.pixel(right, image.height() * 3 / 4) != red);
     }
+}
+
+void TestHighDpi::shouldDrawOnTheWorldsEdges()
+{
+    // The parabola y = -8 along the bottom edge, the bounds x0 = -5 and xn = 5 along the
+    // left and right edges: each fills the outermost device pixels of the drawing area,
+    // those that rounding its size up at a fractional scale added included.
+    const auto form = makeForm("areaplot");
+    QVERIFY(form);
+    FormDriver driver(form.get());
+    driver.type({"0", "0", "-8", "-5", "5"});
+    driver.graph();
+
+    const QImage &image = driver.picture()->image();
+    const qreal ratio = image.devicePixelRatio();
+    const int lastColumn = devicePixels(436, ratio).first;
+    const int lastRow = devicePixels(444, ratio).first;
+    for (int y = 0; y < image.height(); ++y)
+        for (const int x : {0, int(ratio) - 1, lastColumn, image.width() - 1})
+            QVERIFY2(image.pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    for (int x = 0; x < image.width(); ++x)
+        for (const int y : {lastRow, image.height() - 1})
+            QVERIFY2(image.pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+}
+
+void TestHighDpi::shouldShowFocusWithoutTintingTheGraph_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys()) {
+        QTest::newRow(qPrintable("areaplot " + style)) << "areaplot" << style;
+        QTest::newRow(qPrintable("crossplot " + style)) << "crossplot" << style;
+    }
+}
+
+void TestHighDpi::shouldShowFocusWithoutTintingTheGraph()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, style);
+    const auto form = makeForm(program);
+    QVERIFY(form);
+    FormDriver driver(form.get());
+    Picture *picture = driver.picture();
+    const std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+    picture->setStyle(look.get());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    driver.type({"1", "0", "0", "0", "4"});
+    driver.graph();
+
+    // The canvas takes the focus as a user gives it, by Tab from the last coefficient box
+    // over the graph button.
+    driver.box("Text3")->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = picture->grab().toImage();
+    QTest::keyClick(driver.box("Text3"), Qt::Key_Tab);
+    QTest::keyClick(driver.button("Command1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    const QImage focused = picture->grab().toImage();
+
+    // What is drawn is shown as it is, pixel for pixel; the focus shows outside it.
+    const qreal ratio = focused.devicePixelRatio();
+    const QRect area(picture->contentsRect().topLeft() * ratio, picture->image().size());
+    QCOMPARE(focused.copy(area), picture->image());
+    QCOMPARE(unfocused.copy(area), picture->image());
+    QVERIFY(focused != unfocused);
+
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != picture);
+    QCOMPARE(picture->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TestHighDpi)

@@ -20,6 +20,8 @@ private slots:
     void shouldSetOneCrispPixelAtAPoint();
     void shouldShowTheImageInsideTheFrame();
     void shouldKeepEverythingDrawn();
+    void shouldDrawOnTheWorldsEdges_data();
+    void shouldDrawOnTheWorldsEdges();
     void shouldClipFarOutLines_data();
     void shouldClipFarOutLines();
     void shouldPrintNumbersFromTheirTopLeftCorner();
@@ -134,6 +136,42 @@ void TestPicture::shouldKeepEverythingDrawn()
     QCoreApplication::processEvents();
     QCOMPARE(image().copy(QRect(QPoint(0, 0), before.size())), before);
     QCOMPARE(count(red), 2 * int(std::pow(image().devicePixelRatio(), 2)));
+}
+
+void TestPicture::shouldDrawOnTheWorldsEdges_data()
+{
+    QTest::addColumn<QList<float>>("ends");
+    QTest::addColumn<QRect>("pixels");
+
+    // A line whose two ends are the same point is that one pixel.
+    QTest::newRow("x = 5 is the last column") << QList<float>{5, -8, 5, 8} << QRect(436, 0, 1, 445);
+    QTest::newRow("x = -5 is the first column")
+        << QList<float>{-5, -8, -5, 8} << QRect(0, 0, 1, 445);
+    QTest::newRow("y = -8 is the last row") << QList<float>{-5, -8, 5, -8} << QRect(0, 444, 437, 1);
+    QTest::newRow("y = 8 is the first row") << QList<float>{-5, 8, 5, 8} << QRect(0, 0, 437, 1);
+    QTest::newRow("bottom right corner") << QList<float>{5, -8, 5, -8} << QRect(436, 444, 1, 1);
+    QTest::newRow("top left corner") << QList<float>{-5, 8, -5, 8} << QRect(0, 0, 1, 1);
+}
+
+void TestPicture::shouldDrawOnTheWorldsEdges()
+{
+    QFETCH(QList<float>, ends);
+    QFETCH(QRect, pixels);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        if (ends[0] == ends[2] && ends[1] == ends[3])
+            session.DrawPoint(ends[0], ends[1], red);
+        else
+            session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
+    }
+    const qreal ratio = image().devicePixelRatio();
+    const QRect device(pixels.topLeft() * ratio, pixels.size() * ratio);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            QVERIFY2(image().pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    QCOMPARE(count(red), device.width() * device.height());
 }
 
 void TestPicture::shouldClipFarOutLines_data()

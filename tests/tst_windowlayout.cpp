@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // What both windows show before anything is typed: the places and captions of the design,
 // fonts with Cyrillic glyphs, the keyboard focus order and the names a screen reader reads.
 class TestWindowLayout : public QObject {
@@ -21,6 +23,8 @@ private slots:
     void cleanup();
     void shouldFollowTheLayout_data();
     void shouldFollowTheLayout();
+    void shouldSetTheFormulasLevelWithTheirBoxes_data();
+    void shouldSetTheFormulasLevelWithTheirBoxes();
     void shouldUseCyrillicFonts_data();
     void shouldUseCyrillicFonts();
     void shouldTabThroughTheFormulas_data();
@@ -43,6 +47,30 @@ void addPrograms()
     QTest::addColumn<QString>("program");
     QTest::newRow("areaplot") << "areaplot";
     QTest::newRow("crossplot") << "crossplot";
+}
+
+// The rows of a widget's own drawing, in its coordinates, that hold dark ink within the
+// given columns, as runs [first, last].
+QList<std::pair<int, int>> inkRuns(const QWidget *widget, int fromColumn, int toColumn)
+{
+    const QImage image = const_cast<QWidget *>(widget)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QList<std::pair<int, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = int(fromColumn * ratio); x < int(toColumn * ratio) && !ink; ++x) {
+            const QRgb p = image.pixel(x, y);
+            ink = qAlpha(p) > 128 && qGray(p) < 128;
+        }
+        if (!ink)
+            continue;
+        const int row = int(y / ratio);
+        if (!runs.isEmpty() && runs.last().second >= row - 1)
+            runs.last().second = row;
+        else
+            runs.append({row, row});
+    }
+    return runs;
 }
 
 } // namespace
@@ -166,6 +194,53 @@ void TestWindowLayout::shouldFollowTheLayout()
     QCOMPARE(m_driver->caption(name), caption);
     for (const QPushButton *button : m_form->findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("boxes");
+
+    // areaplot's formula breaks after "функции:"; its boxes sit over the second line.
+    QTest::newRow("areaplot parabola") << "areaplot"
+                                       << "Label1" << QStringList{"Text1", "Text2", "Text3"};
+    QTest::newRow("crossplot parabola") << "crossplot"
+                                        << "Label1" << QStringList{"Text1", "Text2", "Text3"};
+    QTest::newRow("crossplot line") << "crossplot"
+                                    << "Label3" << QStringList{"Text4", "Text5"};
+}
+
+void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, label);
+    QFETCH(QStringList, boxes);
+    open(program);
+
+    // The line of the formula that a box sits on starts its ink (capitals, "f(", "g(") a
+    // few pixels below the box's top edge; the 20.25 pt font's capitals begin 6 to 9
+    // pixels below the top of its line.
+    const QWidget *caption = m_form->findChild<QLabel *>(label);
+    const QList<std::pair<int, int>> runs = inkRuns(caption, 0, caption->width());
+    for (const QString &name : boxes) {
+        const QRect box = m_form->findChild<QLineEdit *>(name)->geometry();
+        QVERIFY(caption->geometry().contains(box));
+        // The line the box sits on is the run of ink that shares the most rows with it.
+        int top = -1;
+        int most = 0;
+        for (const auto &[first, last] : runs) {
+            const int shared = std::min(caption->y() + last, box.bottom()) -
+                               std::max(caption->y() + first, box.top()) + 1;
+            if (shared > most) {
+                most = shared;
+                top = caption->y() + first;
+            }
+        }
+        QVERIFY2(
+            top >= box.top() - 2 && top <= box.top() + 9,
+            qPrintable(QString("%1: ink from %2, box from %3").arg(name).arg(top).arg(box.top())));
+    }
 }
 
 void TestWindowLayout::shouldUseCyrillicFonts_data()

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+
+/// A label whose plain-text caption starts at its top edge and breaks into lines at blanks
+/// where it is wider than the label, each line as high as the font's ascent and descent
+/// with no extra leading between lines. A formula caption's second line thus stands one
+/// line below its first, where the boxes laid over it are placed.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CaptionLabel(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
