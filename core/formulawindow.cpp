@@ -134,8 +134,12 @@ void FormulaWindow::graphCommand()
 
 void FormulaWindow::describeGraph(const QString &description)
 {
-    m_picture->setAccessibleDescription(description);
-    // Sent after every graph, also one that says the same as the last: it was drawn again.
+    // A new description is announced by the widget itself. The same figure drawn again
+    // is announced too, as a user who pressed the button expects to hear something.
+    if (m_picture->accessibleDescription() != description) {
+        m_picture->setAccessibleDescription(description);
+        return;
+    }
     QAccessibleEvent event(m_picture, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
