@@ -116,7 +116,7 @@ def on_change(event):
 
 pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-description")
 # The program learns of the new listener through the registry; give that a moment.
-run_loop_until(lambda: False, 1.0)
+run_loop_until(lambda: False, 2.0)
 
 for name, text in boxes:
     click(find(app, pyatspi.ROLE_TEXT, name))
