@@ -7,8 +7,9 @@ usage: atspi_description.py PROGRAM
 
 Finds the program's window on the accessibility bus, listens for changes of accessible
 descriptions, types a figure into the text boxes and presses "Построить график" with
-xdotool at the places the bus reports, twice, and checks that the canvas «График» said
-each time that its description changed, and what it now says. Exits 0 when all is right.
+xdotool at the places the bus reports, by a click and then by Enter and keypad Enter, and
+checks that the canvas «График» said each time, once, that its description changed, and
+what it now says. Exits 0 when all is right.
 Run with Debian's /usr/bin/python3, which has pyatspi.
 """
 
@@ -122,17 +123,25 @@ for name, text in boxes:
     click(find(app, pyatspi.ROLE_TEXT, name))
     xdotool("key", "ctrl+a", "BackSpace")
     xdotool("type", "--delay", "5", "--file", "-", stdin=text)
+# Enter in a text box presses no button: the count below stays at one per graph.
+xdotool("key", "Return", "KP_Enter")
 button = find(app, pyatspi.ROLE_PUSH_BUTTON, GRAPH_BUTTON)
-for press in (1, 2):
-    # The second graph is the same figure drawn again: it is announced again too, once.
-    click(button)
-    run_loop_until(lambda: len(changes) >= press, 10.0)
+# The button takes the focus when clicked; then Enter and keypad Enter press it again. The
+# same figure drawn again is announced again too, once each time.
+presses = [
+    ("a click", lambda: click(button)),
+    ("keypad Enter", lambda: xdotool("key", "KP_Enter")),
+    ("Enter", lambda: xdotool("key", "Return")),
+]
+for count, (how, press) in enumerate(presses, start=1):
+    press()
+    run_loop_until(lambda: len(changes) >= count, 10.0)
     run_loop_until(lambda: False, 0.5)  # time for a second, unwanted event
-    if len(changes) != press:
-        fail(f"after graph {press} the canvas sent {len(changes)} description-changed "
-             f"events in all, expected {press}")
+    if len(changes) != count:
+        fail(f"after graph {count}, pressed with {how}, the canvas had sent "
+             f"{len(changes)} description-changed events in all, expected {count}")
 
 description = canvas.description
 if description != expected:
     fail(f"the canvas says\n  {description!r}\nexpected\n  {expected!r}")
-print(f"{PROGRAM}: the canvas announced and described both graphs through AT-SPI")
+print(f"{PROGRAM}: the canvas announced and described each graph through AT-SPI")
