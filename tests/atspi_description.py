@@ -141,7 +141,8 @@ for count, (how, press) in enumerate(presses, start=1):
         fail(f"after graph {count}, pressed with {how}, the canvas had sent "
              f"{len(changes)} description-changed events in all, expected {count}")
 
-description = canvas.description
-if description != expected:
-    fail(f"the canvas says\n  {description!r}\nexpected\n  {expected!r}")
+# What a screen reader reads on each announcement, and afterwards.
+for description in changes + [canvas.description]:
+    if description != expected:
+        fail(f"the canvas says\n  {description!r}\nexpected\n  {expected!r}")
 print(f"{PROGRAM}: the canvas announced and described each graph through AT-SPI")
