@@ -7,6 +7,7 @@
 
 #include "core/canvas.h"
 #include "core/graph.h"
+#include "core/messages.h"
 
 namespace areaplot {
 
@@ -50,10 +51,13 @@ void Form1::storeValues(float x0, float xn)
     m_xn = xn;
 }
 
-void Form1::completeGraph(Canvas &canvas)
+QString Form1::completeGraph(Canvas &canvas)
 {
     canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
     canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
+    return QStringLiteral("Красные вертикальные линии отмечают границы интегрирования "
+                          "x0 = %1 и xn = %2.")
+        .arg(describedNumber(m_x0), describedNumber(m_xn));
 }
 
 void Form1::areaCommand()

@@ -17,7 +17,7 @@ public:
 
 private:
     void storeValues(float x0, float xn) override;
-    void completeGraph(Canvas &canvas) override;
+    QString completeGraph(Canvas &canvas) override;
     void areaCommand() override;
 
     // The bounds of the last graph command.

@@ -11,12 +11,14 @@
 #include "picturesession.h"
 #include "wrappingbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -51,6 +53,9 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         box->setProperty(quantityProperty, caption);
         box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         box->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+        // A pasted text is taken whole and judged whole, however long: a cut-off number
+        // would be another number.
+        box->setMaxLength(std::numeric_limits<int>::max());
         control = box;
         break;
     }
@@ -63,6 +68,8 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlSpec::Canvas:
         control = new Picture(parent);
+        control->setAccessibleName(QStringLiteral("График"));
+        control->setAccessibleDescription(emptyGraphDescription());
         break;
     }
     control->setObjectName(QString::fromLatin1(spec.name));
@@ -123,7 +130,20 @@ void FormulaWindow::graphCommand()
     PictureSession canvas(*m_picture);
     DrawGrid(canvas);
     TraceCurve(canvas, [p = m_parabola](float x) { return parabolaAt(p.a, p.b, p.c, x); });
-    completeGraph(canvas);
+    const QString rest = completeGraph(canvas);
+    describeGraph(parabolaDescription(a, b, c) + QLatin1Char(' ') + rest);
+}
+
+void FormulaWindow::describeGraph(const QString &description)
+{
+    // A new description is announced by the widget itself. The same figure drawn again
+    // is announced too, as a user who pressed the button expects to hear something.
+    if (m_picture->accessibleDescription() != description) {
+        m_picture->setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent event(m_picture, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 std::optional<std::array<float, 5>> FormulaWindow::readInputBoxes()

@@ -82,7 +82,8 @@ struct Parabola {
 /// the keyboard focus order, the exit button, and the graph command up to the parabola.
 /// The graph command reads the five input boxes, all before anything is stored, with a
 /// warning for a box that holds no number; stores the parabola and the two further values;
-/// draws the grid and the parabola; and leaves the rest of the figure to the program.
+/// draws the grid and the parabola; and leaves the rest of the figure to the program. The
+/// canvas's accessible description then says what the command drew.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -94,8 +95,9 @@ protected:
 
     /// Stores the values of Text4 and Text5 that a graph command read.
     virtual void storeValues(float fourth, float fifth) = 0;
-    /// Draws the rest of the graph after the grid and the parabola, and stores what it finds.
-    virtual void completeGraph(Canvas &canvas) = 0;
+    /// Draws the rest of the graph after the grid and the parabola, stores what it finds,
+    /// and says in a sentence or two what it drew, for screen readers.
+    virtual QString completeGraph(Canvas &canvas) = 0;
     /// Computes and shows the area, from the stored values alone.
     virtual void areaCommand() = 0;
 
@@ -117,6 +119,9 @@ private:
     std::optional<std::array<float, 5>> readInputBoxes();
 
     QLineEdit *textBox(const char *name) const;
+
+    // Tells screen readers what the canvas now shows.
+    void describeGraph(const QString &description);
 
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;

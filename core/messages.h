@@ -13,6 +13,16 @@ class QWidget;
 /// until the user closes it.
 void showWarning(QWidget *parent, const QString &title, const QString &text);
 
+/// A text as a warning quotes it, between guillemets: characters a reader cannot see
+/// (control and format characters such as zero-width spaces and direction marks, blanks
+/// other than the plain one) show as codes such as ⟨U+200B⟩, and a text of more than 40
+/// characters is cut after the 40th with an ellipsis.
+QString quotedText(const QString &text);
+
+/// The largest magnitude a text box accepts, as warnings quote it: 3.4028235e+38, the
+/// shortest text that reads as the largest single.
+QString largestAcceptedNumber();
+
 /// The title of a warning about a text box.
 QString inputProblemTitle();
 
@@ -22,3 +32,13 @@ QString inputProblemText(const QString &quantity, const QString &text, Conversio
 /// The title and text of the warning about an area beyond the single range.
 QString areaProblemTitle();
 QString areaOverflowText();
+
+/// A number in a description of the graph: as the result box shows it, without the blank
+/// before a positive one.
+QString describedNumber(float value);
+
+/// What the canvas tells a screen reader before the first graph.
+QString emptyGraphDescription();
+
+/// The start of every graph's description: the axes and the parabola with its coefficients.
+QString parabolaDescription(float a, float b, float c);

@@ -109,6 +109,8 @@ Conversion TextToSingle(const QString &text, const QLocale &locale)
     const QString point = locale.decimalPoint();
     if (point != QLatin1String("."))
         t.replace(point, QLatin1String("."));
+    // The minus sign of typeset texts is a minus too.
+    t.replace(QChar(0x2212), QLatin1Char('-'));
 
     // Anything outside ASCII cannot belong to the grammar; reject it before narrowing.
     for (const QChar ch : t) {

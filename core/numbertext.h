@@ -25,9 +25,10 @@ struct Conversion {
 /// Reads a signed decimal number, optionally with an exponent, as a single.
 /// The decimal separator is the locale's; the period is accepted in every locale too,
 /// because results are always shown with a period and users paste them back.
-/// Blanks around the number are ignored. Group separators, "inf", "nan" and anything
-/// non-finite are rejected; a number beyond the single range is OutOfRange; a number
-/// too small for a single becomes zero of its sign.
+/// The minus sign U+2212 of typeset texts is read as "-". Blanks around the number are
+/// ignored. Group separators, "inf", "nan" and anything non-finite are rejected; a number
+/// beyond the single range is OutOfRange; a number too small for a single becomes zero of
+/// its sign.
 Conversion TextToSingle(const QString &text, const QLocale &locale = QLocale());
 
 /// Shows a single with at most seven significant digits and the period as decimal

@@ -3,12 +3,26 @@
 
 #include "wrappingbutton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
+}
+
+void WrappingButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || others != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // Holding Enter down presses once, as holding Space does.
+    if (!event->isAutoRepeat())
+        click();
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)

@@ -7,6 +7,8 @@
 
 /// A push button whose caption breaks into lines at blanks when it is wider than the
 /// button, as a caption laid out for a wider font must do; text() stays the caption itself.
+/// Enter and keypad Enter press it when it has the focus, as Space does, without making it
+/// a default button: Enter elsewhere in the window presses nothing.
 class WrappingButton : public QPushButton {
     Q_OBJECT
 
@@ -14,5 +16,6 @@ public:
     explicit WrappingButton(const QString &caption, QWidget *parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };

@@ -5,6 +5,9 @@
 
 #include "core/canvas.h"
 #include "core/graph.h"
+#include "core/messages.h"
+
+#include <cmath>
 
 namespace crossplot {
 
@@ -42,6 +45,51 @@ QString noFigureText()
                           "площадь между ними не определена.");
 }
 
+// Why the meeting points of the last graph are beyond the single range.
+QString beyondRangeText(float d)
+{
+    return (std::isfinite(d) ? QStringLiteral("абсцисса точки пересечения по модулю больше %1")
+                             : QStringLiteral("дискриминант D больше %1"))
+        .arg(largestAcceptedNumber());
+}
+
+// What the graph shows of the line and of where it meets the parabola f.
+QString meetingDescription(const Parabola &f, float k, float m, const Meeting &meeting, float d)
+{
+    const QString line = QStringLiteral("Прямая g(x) = k·x + m, где k = %1, m = %2. ")
+                             .arg(describedNumber(k), describedNumber(m));
+    switch (meeting.kind) {
+    case Meeting::Found:
+        if (d == 0.0f)
+            return line + QStringLiteral("Прямая касается параболы в точке x = %1, отмеченной "
+                                         "красной вертикальной линией.")
+                              .arg(describedNumber(meeting.x1));
+        return line + QStringLiteral("Прямая и парабола пересекаются в точках x1 = %1 и x2 = %2, "
+                                     "отмеченных красными вертикальными линиями.")
+                          .arg(describedNumber(meeting.x1), describedNumber(meeting.x2));
+    case Meeting::OutOfRange:
+        return line + QStringLiteral("Прямая и парабола пересекаются, но точки пересечения нельзя "
+                                     "вычислить в пределах допустимых чисел: %1.")
+                          .arg(beyondRangeText(d));
+    case Meeting::None:
+        break;
+    }
+    if (f.a != 0.0f)
+        return line + QStringLiteral("Прямая и парабола не пересекаются.");
+    const QString lines = line + QStringLiteral("При a = 0 парабола тоже прямая: ");
+    if (f.b == k)
+        return lines + (f.c == m ? QStringLiteral("две прямые совпадают.")
+                                 : QStringLiteral("две прямые параллельны и не пересекаются."));
+    const auto x = float((double(m) - double(f.c)) / (double(f.b) - double(k)));
+    if (!std::isfinite(x))
+        return lines + QStringLiteral("прямые пересекаются в одной точке, абсцисса которой по "
+                                      "модулю больше %1.")
+                           .arg(largestAcceptedNumber());
+    return lines + QStringLiteral("прямые пересекаются в одной точке x = %1, отмеченной красной "
+                                  "вертикальной линией.")
+                       .arg(describedNumber(x));
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
@@ -52,10 +100,11 @@ void Form1::storeValues(float k, float m)
     m_m = m;
 }
 
-void Form1::completeGraph(Canvas &canvas)
+QString Form1::completeGraph(Canvas &canvas)
 {
     const Parabola &f = parabola();
-    const Meeting meeting = meetingPoints(f.a, f.b, m_k, discriminant(f.a, f.b, f.c, m_k, m_m));
+    m_discriminant = discriminant(f.a, f.b, f.c, m_k, m_m);
+    const Meeting meeting = meetingPoints(f.a, f.b, m_k, m_discriminant);
     if (meeting.kind == Meeting::Found) {
         canvas.DrawLine(meeting.x1, -8.0f, meeting.x1, 8.0f, curveColour);
         canvas.DrawLine(meeting.x2, -8.0f, meeting.x2, 8.0f, curveColour);
@@ -70,6 +119,7 @@ void Form1::completeGraph(Canvas &canvas)
             canvas.DrawLine(*x, -8.0f, *x, 8.0f, curveColour);
     }
     TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
+    return meetingDescription(f, m_k, m_m, meeting, m_discriminant);
 }
 
 void Form1::areaCommand()
@@ -83,7 +133,9 @@ void Form1::areaCommand()
         refuseArea(noFigureText());
         return;
     case Meeting::OutOfRange:
-        showArea(std::nullopt);
+        refuseArea(QStringLiteral("Точки пересечения прямой и параболы нельзя вычислить в пределах "
+                                  "допустимых чисел: %1. Площадь не вычислена.")
+                       .arg(beyondRangeText(m_discriminant)));
         return;
     }
 }

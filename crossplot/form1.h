@@ -19,13 +19,14 @@ public:
 
 private:
     void storeValues(float k, float m) override;
-    void completeGraph(Canvas &canvas) override;
+    QString completeGraph(Canvas &canvas) override;
     void areaCommand() override;
 
     // The line of the last graph command, and where it met the parabola: the meeting
     // abscissas change only when a graph command finds them.
     float m_k = 0.0f;
     float m_m = 0.0f;
+    float m_discriminant = 0.0f;
     Meeting m_meeting;
 };
 

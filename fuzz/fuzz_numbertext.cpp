@@ -3,7 +3,8 @@
 
 // libFuzzer target for reading and writing numbers, with differential oracles:
 // - a text that is read is finite and within the single range, and std::from_chars reads
-//   the same single from the same text with the locale's separator mapped to a period;
+//   the same single from the same text with the locale's separator mapped to a period
+//   and the minus sign U+2212 to "-";
 // - a text of plain number characters that from_chars reads as a finite single is read;
 // - NumberToText of a value reads back as that value rounded to seven significant digits.
 // The first byte picks the locale; the rest is the text, or the bits of a single.
@@ -74,6 +75,7 @@ void checkReading(const QString &text, const QLocale &locale)
 
     QString mapped = text.trimmed();
     mapped.replace(locale.decimalPoint(), QLatin1String("."));
+    mapped.replace(QChar(0x2212), QLatin1Char('-'));
     if (mapped.size() > 1 && mapped[0] == QLatin1Char('+') && mapped[1] != QLatin1Char('-') &&
         mapped[1] != QLatin1Char('+'))
         mapped.remove(0, 1);
