@@ -80,14 +80,14 @@ QString meetingDescription(const Parabola &f, float k, float m, const Meeting &m
     if (f.b == k)
         return lines + (f.c == m ? QStringLiteral("две прямые совпадают.")
                                  : QStringLiteral("две прямые параллельны и не пересекаются."));
-    const auto x = float((double(m) - double(f.c)) / (double(f.b) - double(k)));
-    if (!std::isfinite(x))
-        return lines + QStringLiteral("прямые пересекаются в одной точке, абсцисса которой по "
-                                      "модулю больше %1.")
-                           .arg(largestAcceptedNumber());
-    return lines + QStringLiteral("прямые пересекаются в одной точке x = %1, отмеченной красной "
-                                  "вертикальной линией.")
-                       .arg(describedNumber(x));
+    if (const std::optional<float> x = linesMeetAt(f.b, f.c, k, m))
+        return lines +
+               QStringLiteral("прямые пересекаются в одной точке x = %1, отмеченной красной "
+                              "вертикальной линией.")
+                   .arg(describedNumber(*x));
+    return lines + QStringLiteral("прямые пересекаются в одной точке, абсцисса которой по "
+                                  "модулю больше %1.")
+                       .arg(largestAcceptedNumber());
 }
 
 } // namespace

@@ -102,7 +102,7 @@ def run_loop_until(done, seconds):
 PROGRAM = sys.argv[1]
 boxes, expected = FIGURES[PROGRAM]
 
-app = find_application(PROGRAM)
+app = find_application("org.calculusplots." + PROGRAM)  # the application name is the desktop id
 canvas = find(app, pyatspi.ROLE_FRAME, CANVAS)
 if canvas.description != EMPTY:
     fail(f"before any graph the canvas says {canvas.description!r}")
