@@ -10,10 +10,12 @@ the single with decimal rounding to seven significant digits. Nothing here uses 
 hardware's floating point except to turn a finished single into its bit pattern.
 
     reference.py            prints the table of expected results (expected.tsv)
-    reference.py --replay   reads "areaplot a b c x0 xn" or "crossplot a b c k m" lines of
-                            hexadecimal single bit patterns and prints, for each, the text
-                            that Text6 shows after that graph and an area command
-                            ("" when there is none to show)
+    reference.py --replay areaplot|crossplot
+                            reads what a user did in a window, one action a line:
+                            "type N HEX" (Text N now holds the UTF-8 text HEX), "graph" or
+                            "area", in the C locale; prints for each graph "stored" or
+                            "refused" and for each area the quoted text of Text6 afterwards
+                            ("" when the area is refused)
 
 Runs with the Python 3 standard library alone (Debian's /usr/bin/python3).
 """
@@ -21,6 +23,7 @@ Runs with the Python 3 standard library alone (Debian's /usr/bin/python3).
 import decimal
 import hashlib
 import math
+import re
 import struct
 import sys
 from fractions import Fraction
@@ -494,27 +497,56 @@ def table():
     return lines
 
 
-def replay(lines):
-    """Text6 after a graph command with the given values and then an area command."""
+# What QString::trimmed removes: the Unicode white space.
+BLANKS = "\t\n\v\f\r \x85\xa0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007" \
+    "\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000"
+NUMBER = re.compile(r"[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?")
+
+
+def read_box(text):
+    """The single that a text box holds in the C locale, or None when it holds no number
+    within the single range."""
+    text = text.strip(BLANKS)
+    if not NUMBER.fullmatch(text):
+        return None
+    x = round_to(Fraction(decimal.Decimal(text)), SINGLE, text.startswith("-"))
+    return None if x.infinite else x
+
+
+def replay(program, lines):
+    """Follows a window through what a user did, as described in the usage."""
+    boxes = [""] * 5
+    stored = [Num(0)] * 5
+    found = ("found", Num(0), Num(0))  # a new window's area is that of all zeros
     for line in lines:
         fields = line.split()
-        if not fields:
-            continue
-        program, v = fields[0], [from_bits(int(f, 16)) for f in fields[1:6]]
-        if program == "areaplot":
-            s = integral(*v)
-        elif program == "crossplot":
-            a, b, c, k, m = v
-            found = meeting(a, b, k, discriminant(*v))
-            s = area_between(a, b, c, k, m, found[1], found[2]) if found[0] == "found" else None
+        if fields[0] == "type":
+            boxes[int(fields[1]) - 1] = bytes.fromhex(fields[2] if len(fields) > 2 else "").decode()
+        elif fields[0] == "graph":
+            values = [read_box(t) for t in boxes]
+            if None in values:
+                print("refused")
+                continue
+            print("stored")
+            stored = values
+            if program == "crossplot":
+                a, b, c, k, m = stored
+                found = meeting(a, b, k, discriminant(*stored))
+        elif fields[0] == "area":
+            if program == "areaplot":
+                s = integral(*stored)
+            elif found[0] == "found":
+                s = area_between(*stored, found[1], found[2])
+            else:
+                s = None
+            print(quoted("" if s is None or s.infinite else shown(s)))
         else:
-            raise ValueError("unknown program " + program)
-        print(quoted("" if s is None or s.infinite else shown(s)))
+            raise ValueError("unknown action " + line)
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--replay"]:
-        replay(sys.stdin)
+    if len(sys.argv) == 3 and sys.argv[1] == "--replay":
+        replay(sys.argv[2], sys.stdin)
     elif len(sys.argv) == 1:
         print("\n".join(table()))
     else:
