@@ -7,7 +7,7 @@ Every operation that the programs carry out in double precision is computed here
 with fractions and then rounded to the nearest double (ties to even); every stored value is
 rounded the same way to the nearest single. The shown text is made from the exact value of
 the single with decimal rounding to seven significant digits. Nothing here uses the
-hardware's floating point except to turn a finished single into its bit pattern.
+hardware's floating point except to turn a single into its bit pattern and back.
 
     reference.py            prints the table of expected results (expected.tsv)
     reference.py --replay areaplot|crossplot
@@ -206,7 +206,7 @@ def shown(x):
     if Fraction(exact) != abs(x.value):
         raise ValueError("decimal expansion not exact")
     rounded = context.plus(exact)
-    _, digits, exponent = rounded.as_tuple()
+    digits = rounded.as_tuple().digits
     digits = "".join(map(str, digits)).rstrip("0") or "0"
     point = rounded.adjusted()  # power of ten of the first digit
     sign = "-" if x.negative else " "
