@@ -5,11 +5,29 @@
 
 #include <cmath>
 
+namespace {
+
+// Powers of a single in double. The square of a single is exact in double and its cube is
+// rounded once: what a correctly rounded power function gives. The C library's pow is not
+// correctly rounded for every cube and differs between the code paths it picks for
+// processors with and without fused multiply-add.
+double squared(float x)
+{
+    return double(x) * x;
+}
+
+double cubed(float x)
+{
+    return (double(x) * x) * x;
+}
+
+} // namespace
+
 std::optional<float> definiteIntegral(float a, float b, float c, float x0, float xn)
 {
-    const double p = std::pow(double(xn), 2.0) - std::pow(double(x0), 2.0);
+    const double p = squared(xn) - squared(x0);
     const double p2 = (p * b) / 2.0;
-    const double q = std::pow(double(xn), 3.0) - std::pow(double(x0), 3.0);
+    const double q = cubed(xn) - cubed(x0);
     const double q3 = (q * a) / 3.0;
     const double s = (q3 + p2) + (double(xn) - double(x0)) * c;
     const float area = static_cast<float>(s);

@@ -5,10 +5,27 @@
 
 #include <cmath>
 
+namespace {
+
+// Powers of a single in double. The square of a single is exact in double and its cube is
+// rounded once: what a correctly rounded power function gives. The C library's pow is not
+// correctly rounded for every cube and differs between the code paths it picks for
+// processors with and without fused multiply-add.
+double squared(double x)
+{
+    return x * x;
+}
+
+double cubed(float x)
+{
+    return (double(x) * x) * x;
+}
+
+} // namespace
+
 float discriminant(float a, float b, float c, float k, float m)
 {
-    const double d =
-        std::pow(double(b) - double(k), 2.0) - (double(c) - double(m)) * (double(a) * 4);
+    const double d = squared(double(b) - double(k)) - (double(c) - double(m)) * (double(a) * 4);
     return static_cast<float>(d);
 }
 
@@ -37,9 +54,9 @@ std::optional<float> linesMeetAt(float b, float c, float k, float m)
 
 std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2)
 {
-    const double p = std::pow(double(x2), 2.0) - std::pow(double(x1), 2.0);
+    const double p = squared(x2) - squared(x1);
     const double p2 = (p * (double(k) - double(b))) / 2.0;
-    const double q = std::pow(double(x2), 3.0) - std::pow(double(x1), 3.0);
+    const double q = cubed(x2) - cubed(x1);
     const double q3 = (q * -double(a)) / 3.0;
     const double s = (q3 + p2) + (double(m) - double(c)) * (double(x2) - double(x1));
     const float area = static_cast<float>(s);

@@ -19,15 +19,8 @@ private slots:
     void cleanup();
     void shouldDrawGridParabolaAndBounds();
     void shouldPaintOverEarlierGraphs();
-    void shouldShowTheIntegral_data();
-    void shouldShowTheIntegral();
-    void shouldShowZeroBeforeAnyGraph();
-    void shouldComputeFromTheLastGraphOnly();
     void shouldReadTheUsersDecimalSeparator();
-    void shouldRefuseBadInput_data();
-    void shouldRefuseBadInput();
     void shouldDrawWhatIsVisibleOfHugeParabolas();
-    void shouldRefuseAnAreaBeyondTheSingleRange();
 
 private:
     areaplot::Form1 *m_form = nullptr;
@@ -100,49 +93,6 @@ void TestAreaplotWindow::shouldPaintOverEarlierGraphs()
         QCOMPARE(m_driver->redInColumn(bound), height);
 }
 
-void TestAreaplotWindow::shouldShowTheIntegral_data()
-{
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("x squared from 0 to 3") << QStringList{"1", "0", "0", "0", "3"} << " 9";
-    QTest::newRow("two thirds") << QStringList{"1", "-2", "1", "0", "2"} << " 0.6666667";
-    QTest::newRow("below the axis") << QStringList{"-1", "0", "0", "0", "3"} << "-9";
-    QTest::newRow("swapped bounds") << QStringList{"1", "0", "0", "3", "0"} << "-9";
-    QTest::newRow("bounds beyond the window")
-        << QStringList{"1", "0", "0", "0", "10"} << " 333.3333";
-}
-
-void TestAreaplotWindow::shouldShowTheIntegral()
-{
-    QFETCH(QStringList, texts);
-    QFETCH(QString, result);
-
-    m_driver->type(texts);
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), result);
-}
-
-void TestAreaplotWindow::shouldShowZeroBeforeAnyGraph()
-{
-    m_driver->type({"1", "2", "3", "4", "5"});
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 0");
-}
-
-void TestAreaplotWindow::shouldComputeFromTheLastGraphOnly()
-{
-    m_driver->type({"1", "0", "0", "0", "3"});
-    m_driver->graph();
-    m_driver->type({"5", "5", "5", "5", "6"});
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 9");
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 184.1667");
-}
-
 void TestAreaplotWindow::shouldReadTheUsersDecimalSeparator()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -150,59 +100,6 @@ void TestAreaplotWindow::shouldReadTheUsersDecimalSeparator()
     m_driver->graph();
     m_driver->area();
     QCOMPARE(m_driver->result(), " 5");
-}
-
-void TestAreaplotWindow::shouldRefuseBadInput_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("empty a") << 1 << ""
-                             << "Поле a пусто";
-    QTest::newRow("letters in b") << 2 << "abc"
-                                  << "В поле b не число: «abc»";
-    QTest::newRow("markup in c is shown as typed") << 3 << "<b>1</b>"
-                                                   << "«<b>1</b>»";
-    QTest::newRow("group separator in x0") << 4 << "1,000"
-                                           << "В поле x0 не число";
-    QTest::newRow("infinity in xn") << 5 << "inf"
-                                    << "В поле xn не число";
-    QTest::newRow("beyond the single range in a") << 1 << "1e39"
-                                                  << "Число в поле a слишком велико по модулю";
-    QTest::newRow("negative beyond in xn") << 5 << "-4e38"
-                                           << "Число в поле xn слишком велико по модулю";
-}
-
-void TestAreaplotWindow::shouldRefuseBadInput()
-{
-    QFETCH(int, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-
-    m_driver->type({"1", "0", "0", "0", "3"});
-    m_driver->graph();
-    const QImage before = m_driver->picture()->image();
-
-    QStringList texts{"2", "2", "2", "-1", "1"};
-    texts[box - 1] = text;
-    m_driver->type(texts);
-    {
-        MessageCatcher catcher;
-        m_driver->graph();
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
-        QCOMPARE(catcher.icons[0], QMessageBox::Warning);
-        QCOMPARE(catcher.titles[0], "Ошибка ввода");
-    }
-    QCOMPARE(m_driver->picture()->image(), before);
-    QLineEdit *bad = m_driver->box(qPrintable(QString("Text%1").arg(box)));
-    QCOMPARE(m_form->focusWidget(), bad);
-    QCOMPARE(bad->selectedText(), text);
-    // Nothing was stored: the area is still that of the first graph.
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 9");
-    QVERIFY(m_form->isVisible());
 }
 
 void TestAreaplotWindow::shouldDrawWhatIsVisibleOfHugeParabolas()
@@ -217,22 +114,6 @@ void TestAreaplotWindow::shouldDrawWhatIsVisibleOfHugeParabolas()
     QVERIFY(catcher.texts.isEmpty());
     QVERIFY(m_driver->redNear(-5.0f, 0.0f, 0));
     QCOMPARE(m_driver->redInColumn(-1.0f), m_driver->picture()->image().height());
-}
-
-void TestAreaplotWindow::shouldRefuseAnAreaBeyondTheSingleRange()
-{
-    m_driver->type({"1", "0", "0", "0", "3"});
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 9");
-
-    m_driver->type({"3e38", "0", "0", "0", "5"});
-    m_driver->graph();
-    MessageCatcher catcher;
-    m_driver->area();
-    QCOMPARE(catcher.texts.size(), 1);
-    QVERIFY2(catcher.texts[0].startsWith("Площадь слишком велика"), qPrintable(catcher.texts[0]));
-    QCOMPARE(m_driver->result(), "");
 }
 
 QTEST_MAIN(TestAreaplotWindow)

@@ -18,16 +18,9 @@ private slots:
     void init();
     void cleanup();
     void shouldMarkWhereTheCurvesMeet();
-    void shouldShowTheEnclosedArea_data();
-    void shouldShowTheEnclosedArea();
-    void shouldShowZeroBeforeAnyGraph();
-    void shouldComputeFromTheLastGraphOnly();
     void shouldSayWhenNoFigureIsEnclosed_data();
     void shouldSayWhenNoFigureIsEnclosed();
-    void shouldRefuseBadInput_data();
-    void shouldRefuseBadInput();
     void shouldRefuseAbscissasBeyondTheSingleRange();
-    void shouldRefuseAnAreaBeyondTheSingleRange();
 
 private:
     // Graphs the texts and asks for the area; returns the messages shown on the way.
@@ -100,46 +93,6 @@ void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
     QVERIFY(m_driver->redNear(-2.5f, 6.25f));
 }
 
-void TestCrossplotWindow::shouldShowTheEnclosedArea_data()
-{
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("parabola and y = 4") << QStringList{"1", "0", "0", "0", "4"} << " 10.66667";
-    QTest::newRow("downward parabola and the x-axis")
-        << QStringList{"-1", "0", "4", "0", "0"} << " 10.66667";
-    QTest::newRow("parabola and y = x") << QStringList{"1", "0", "0", "1", "0"} << " 0.1666667";
-    QTest::newRow("tangent shows zero, not minus zero")
-        << QStringList{"1", "2", "1", "0", "0"} << " 0";
-}
-
-void TestCrossplotWindow::shouldShowTheEnclosedArea()
-{
-    QFETCH(QStringList, texts);
-    QFETCH(QString, result);
-
-    QCOMPARE(graphAndArea(texts), QStringList());
-    QCOMPARE(m_driver->result(), result);
-}
-
-void TestCrossplotWindow::shouldShowZeroBeforeAnyGraph()
-{
-    m_driver->type({"1", "0", "0", "0", "4"});
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 0");
-}
-
-void TestCrossplotWindow::shouldComputeFromTheLastGraphOnly()
-{
-    graphAndArea({"1", "0", "0", "0", "4"});
-    m_driver->type({"1", "0", "0", "1", "0"});
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 10.66667");
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 0.1666667");
-}
-
 void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -169,43 +122,6 @@ void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed()
     QVERIFY(m_form->isVisible());
 }
 
-void TestCrossplotWindow::shouldRefuseBadInput_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("empty a") << 1 << ""
-                             << "Поле a пусто";
-    QTest::newRow("letters in k") << 4 << "k"
-                                  << "В поле k не число: «k»";
-    QTest::newRow("beyond the single range in m") << 5 << "5e38"
-                                                  << "Число в поле m слишком велико по модулю";
-}
-
-void TestCrossplotWindow::shouldRefuseBadInput()
-{
-    QFETCH(int, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-
-    graphAndArea({"1", "0", "0", "0", "4"});
-    const QImage before = m_driver->picture()->image();
-    QStringList texts{"-1", "0", "9", "0", "0"};
-    texts[box - 1] = text;
-    m_driver->type(texts);
-    {
-        MessageCatcher catcher;
-        m_driver->graph();
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
-    }
-    QCOMPARE(m_driver->picture()->image(), before);
-    QCOMPARE(m_form->focusWidget(), m_driver->box(qPrintable(QString("Text%1").arg(box))));
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 10.66667");
-}
-
 void TestCrossplotWindow::shouldRefuseAbscissasBeyondTheSingleRange()
 {
     // With a this small one meeting point lies beyond the largest single.
@@ -214,15 +130,6 @@ void TestCrossplotWindow::shouldRefuseAbscissasBeyondTheSingleRange()
     QVERIFY2(messages[0].startsWith("Площадь слишком велика"), qPrintable(messages[0]));
     QCOMPARE(m_driver->result(), "");
     QCOMPARE(verticalRedLines(), 0);
-}
-
-void TestCrossplotWindow::shouldRefuseAnAreaBeyondTheSingleRange()
-{
-    graphAndArea({"1", "0", "0", "0", "4"});
-    const QStringList messages = graphAndArea({"1", "0", "-8e37", "0", "0"});
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith("Площадь слишком велика"), qPrintable(messages[0]));
-    QCOMPARE(m_driver->result(), "");
 }
 
 QTEST_MAIN(TestCrossplotWindow)

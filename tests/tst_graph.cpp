@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fusedmultiplyadd.h"
 #include "recordingcanvas.h"
+#include "referencetable.h"
 
 #include "core/graph.h"
 
+#include <QCryptographicHash>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +19,11 @@ class TestGraph : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { skipWithoutFusedMultiplyAdd(); }
     void shouldDrawAxesThenLabelledTicks();
-    void shouldTraceTenThousandAndOneSamples();
-    void shouldRoundOrdinatesToSingles();
+    void shouldTraceTheReferenceAbscissas();
+    void shouldTraceTheReferenceOrdinates_data();
+    void shouldTraceTheReferenceOrdinates();
     void shouldSkipSamplesBeyondTheSingleRange_data();
     void shouldSkipSamplesBeyondTheSingleRange();
     void shouldEvaluateCurvesInDouble();
@@ -37,34 +43,62 @@ void TestGraph::shouldDrawAxesThenLabelledTicks()
     QCOMPARE(canvas.calls, expected);
 }
 
-void TestGraph::shouldTraceTenThousandAndOneSamples()
+void TestGraph::shouldTraceTheReferenceAbscissas()
 {
     RecordingCanvas canvas;
     TraceCurve(canvas, [](float x) { return double(x) * x; });
 
     const auto &points = canvas.points;
-    QCOMPARE(points.size(), 10001);
-    QCOMPARE(points.first().x, -5.0f);
-    QVERIFY(std::abs(points.last().x - 4.99964f) < 1e-5f);
     QVERIFY(std::all_of(points.begin(), points.end(),
                         [](const auto &p) { return p.colour == qRgb(255, 0, 0); }));
+    const QList<QStringList> trace = Reference::rows(QStringLiteral("trace"));
+    QCOMPARE(trace[0][0], QStringLiteral("count"));
+    QCOMPARE(points.size(), trace[0][1].toLongLong());
+
+    // Every abscissa, as the digest of their bit patterns, then a few by name.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const auto &p : points) {
+        const quint32 bits = qToLittleEndian(std::bit_cast<quint32>(p.x));
+        digest.addData(QByteArrayView(reinterpret_cast<const char *>(&bits), sizeof bits));
+    }
+    QCOMPARE(trace[1][0], QStringLiteral("sha256"));
+    QCOMPARE(QString::fromLatin1(digest.result().toHex()), trace[1][1]);
+    for (const QStringList &named : trace.mid(2))
+        QVERIFY2(Reference::hex(points[named[1].toInt()].x) == named[2], qPrintable(named[0]));
 
     // Steps are added in single precision, so no sample lands on zero.
-    const auto firstPositive =
-        std::find_if(points.begin(), points.end(), [](const auto &p) { return p.x > 0.0f; });
-    QVERIFY(firstPositive != points.begin() && firstPositive != points.end());
-    QVERIFY(std::abs(std::prev(firstPositive)->x - -0.00018f) < 1e-5f);
-    QVERIFY(std::abs(firstPositive->x - 0.00082f) < 1e-5f);
     QVERIFY(std::none_of(points.begin(), points.end(), [](const auto &p) { return p.x == 0.0f; }));
 }
 
-void TestGraph::shouldRoundOrdinatesToSingles()
+void TestGraph::shouldTraceTheReferenceOrdinates_data()
 {
+    QTest::addColumn<QList<float>>("coefficients");
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+
+    for (const QString &kind : {QStringLiteral("ordinate"), QStringLiteral("line")})
+        for (const QStringList &row : Reference::rows(kind))
+            QTest::addRow("%s: %s", qPrintable(kind), Reference::rowName(row).constData())
+                << Reference::singles(row[2]) << row[3].toInt() << row[4] << row[5];
+}
+
+void TestGraph::shouldTraceTheReferenceOrdinates()
+{
+    QFETCH(QList<float>, coefficients);
+    QFETCH(int, sample);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+
+    // The parabola with a, b, c, or the line with k, m, as the windows trace them.
+    const float a = coefficients[0], b = coefficients[1];
+    const float c = coefficients.value(2);
+    const bool line = coefficients.size() == 2;
     RecordingCanvas canvas;
-    const double third = 1.0 / 3.0;
-    TraceCurve(canvas, [third](float) { return third; });
+    TraceCurve(canvas, [=](float t) { return line ? lineAt(a, b, t) : parabolaAt(a, b, c, t); });
     QCOMPARE(canvas.points.size(), 10001);
-    QCOMPARE(canvas.points.first().y, float(third));
+    QCOMPARE(Reference::hex(canvas.points[sample].x), x);
+    QCOMPARE(Reference::hex(canvas.points[sample].y), y);
 }
 
 void TestGraph::shouldSkipSamplesBeyondTheSingleRange_data()

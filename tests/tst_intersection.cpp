@@ -1,129 +1,111 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fusedmultiplyadd.h"
+#include "referencetable.h"
+
+#include "core/numbertext.h"
 #include "crossplot/intersection.h"
 
+#include <QHash>
 #include <QTest>
 
+#include <array>
 #include <cmath>
-#include <limits>
 
 Q_DECLARE_METATYPE(Meeting::Kind)
 
+// The discriminant, the meeting abscissas and the area between against the exact
+// reference, bit for bit and character for character; the straight parabola and the
+// enclosed area's closed form by hand.
 class TestIntersection : public QObject {
     Q_OBJECT
 
 private slots:
-    void shouldComputeTheDiscriminant_data();
-    void shouldComputeTheDiscriminant();
-    void shouldFindTheMeetingAbscissas_data();
-    void shouldFindTheMeetingAbscissas();
-    void shouldComputeTheAreaBetween_data();
-    void shouldComputeTheAreaBetween();
+    void initTestCase() { skipWithoutFusedMultiplyAdd(); }
+    void shouldMatchTheReference_data();
+    void shouldMatchTheReference();
+    void shouldFindNothingForAStraightParabola_data();
+    void shouldFindNothingForAStraightParabola();
+    void shouldComputeZeroBeforeAnyGraph();
     void shouldMatchTheClosedFormOfTheEnclosedArea();
 };
 
-namespace {
-constexpr float big = std::numeric_limits<float>::max();
-constexpr float inf = std::numeric_limits<float>::infinity();
-} // namespace
+void TestIntersection::shouldMatchTheReference_data()
+{
+    QTest::addColumn<QList<float>>("abckm");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<Meeting::Kind>("kind");
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("x2");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("text");
 
-void TestIntersection::shouldComputeTheDiscriminant_data()
+    const QHash<QString, Meeting::Kind> kinds{
+        {"found", Meeting::Found}, {"none", Meeting::None}, {"out of range", Meeting::OutOfRange}};
+    for (const QStringList &row : Reference::rows(QStringLiteral("meeting"))) {
+        QVERIFY(kinds.contains(row[4]));
+        QTest::newRow(Reference::rowName(row))
+            << Reference::singles(row[2]) << row[3] << kinds[row[4]] << row[5] << row[6] << row[7]
+            << Reference::text(row[8]);
+    }
+}
+
+void TestIntersection::shouldMatchTheReference()
+{
+    QFETCH(QList<float>, abckm);
+    QFETCH(QString, d);
+    QFETCH(Meeting::Kind, kind);
+    QFETCH(QString, x1);
+    QFETCH(QString, x2);
+    QFETCH(QString, area);
+    QFETCH(QString, text);
+
+    const auto [a, b, c, k, m] = std::array{abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]};
+    const float discriminantOf = discriminant(a, b, c, k, m);
+    QCOMPARE(Reference::hex(discriminantOf), d);
+    const Meeting meeting = meetingPoints(a, b, k, discriminantOf);
+    QCOMPARE(meeting.kind, kind);
+    if (kind != Meeting::Found)
+        return;
+    QCOMPARE(Reference::hex(meeting.x1), x1);
+    QCOMPARE(Reference::hex(meeting.x2), x2);
+    const std::optional<float> result = areaBetween(a, b, c, k, m, meeting.x1, meeting.x2);
+    if (area == QLatin1String("overflow")) {
+        QCOMPARE(result, std::nullopt);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(Reference::hex(*result), area);
+    QCOMPARE(NumberToText(*result), text);
+}
+
+void TestIntersection::shouldFindNothingForAStraightParabola_data()
 {
     QTest::addColumn<QList<float>>("abckm");
     QTest::addColumn<float>("d");
 
-    QTest::newRow("parabola and y = 4") << QList<float>{1, 0, 0, 0, 4} << 16.0f;
-    QTest::newRow("downward parabola and the x-axis") << QList<float>{-1, 0, 4, 0, 0} << 16.0f;
-    QTest::newRow("parabola and y = x") << QList<float>{1, 0, 0, 1, 0} << 1.0f;
-    QTest::newRow("tangent") << QList<float>{1, 2, 1, 0, 0} << 0.0f;
-    QTest::newRow("no meeting point") << QList<float>{1, 0, 1, 0, 0} << -4.0f;
-    QTest::newRow("straight parabola") << QList<float>{0, 3, 5, 1, 2} << 4.0f;
-    QTest::newRow("beyond the single range") << QList<float>{1, 0, -big, 0, 0} << inf;
-    QTest::newRow("negative beyond the single range") << QList<float>{1, 0, big, 0, 0} << -inf;
+    // With a = 0 the discriminant is (b - k)², and nothing is divided by a + a.
+    QTest::newRow("crossing lines") << QList<float>{0, 3, 5, 1, 2} << 4.0f;
+    QTest::newRow("parallel lines") << QList<float>{0, 1, 1, 1, 0} << 0.0f;
 }
 
-void TestIntersection::shouldComputeTheDiscriminant()
+void TestIntersection::shouldFindNothingForAStraightParabola()
 {
     QFETCH(QList<float>, abckm);
     QFETCH(float, d);
 
     QCOMPARE(discriminant(abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]), d);
+    QCOMPARE(meetingPoints(abckm[0], abckm[1], abckm[3], d).kind, Meeting::None);
 }
 
-void TestIntersection::shouldFindTheMeetingAbscissas_data()
+void TestIntersection::shouldComputeZeroBeforeAnyGraph()
 {
-    QTest::addColumn<QList<float>>("abk");
-    QTest::addColumn<float>("d");
-    QTest::addColumn<Meeting::Kind>("kind");
-    QTest::addColumn<float>("x1");
-    QTest::addColumn<float>("x2");
-
-    QTest::newRow("upward: x1 is the smaller")
-        << QList<float>{1, 0, 0} << 16.0f << Meeting::Found << -2.0f << 2.0f;
-    QTest::newRow("downward: x1 is the larger")
-        << QList<float>{-1, 0, 0} << 16.0f << Meeting::Found << 2.0f << -2.0f;
-    QTest::newRow("one root at zero")
-        << QList<float>{1, 0, 1} << 1.0f << Meeting::Found << 0.0f << 1.0f;
-    QTest::newRow("tangent: both the same")
-        << QList<float>{1, 2, 0} << 0.0f << Meeting::Found << -1.0f << -1.0f;
-    QTest::newRow("negative discriminant")
-        << QList<float>{1, 0, 0} << -4.0f << Meeting::None << 0.0f << 0.0f;
-    QTest::newRow("a = 0 divides nothing")
-        << QList<float>{0, 3, 1} << 4.0f << Meeting::None << 0.0f << 0.0f;
-    QTest::newRow("a = 0, parallel lines")
-        << QList<float>{0, 1, 1} << 0.0f << Meeting::None << 0.0f << 0.0f;
-    QTest::newRow("tiny a: a root beyond the single range")
-        << QList<float>{1e-45f, 0, 1} << 1.0f << Meeting::OutOfRange << 0.0f << 0.0f;
-    QTest::newRow("infinite discriminant")
-        << QList<float>{1, 0, 0} << inf << Meeting::OutOfRange << 0.0f << 0.0f;
-}
-
-void TestIntersection::shouldFindTheMeetingAbscissas()
-{
-    QFETCH(QList<float>, abk);
-    QFETCH(float, d);
-    QFETCH(Meeting::Kind, kind);
-    QFETCH(float, x1);
-    QFETCH(float, x2);
-
-    const Meeting meeting = meetingPoints(abk[0], abk[1], abk[2], d);
-    QCOMPARE(meeting.kind, kind);
-    if (kind == Meeting::Found) {
-        QCOMPARE(meeting.x1, x1);
-        QCOMPARE(meeting.x2, x2);
-    }
-}
-
-void TestIntersection::shouldComputeTheAreaBetween_data()
-{
-    QTest::addColumn<QList<float>>("abckm");
-    QTest::addColumn<float>("x1");
-    QTest::addColumn<float>("x2");
-    QTest::addColumn<std::optional<float>>("area");
-
-    QTest::newRow("nothing graphed yet")
-        << QList<float>{0, 0, 0, 0, 0} << 0.0f << 0.0f << std::optional(0.0f);
-    QTest::newRow("parabola and y = 4")
-        << QList<float>{1, 0, 0, 0, 4} << -2.0f << 2.0f << std::optional(10.666667f);
-    QTest::newRow("downward, roots swapped")
-        << QList<float>{-1, 0, 4, 0, 0} << 2.0f << -2.0f << std::optional(10.666667f);
-    QTest::newRow("parabola and y = x")
-        << QList<float>{1, 0, 0, 1, 0} << 0.0f << 1.0f << std::optional(0.16666667f);
-    QTest::newRow("tangent") << QList<float>{1, 2, 1, 0, 0} << -1.0f << -1.0f
-                             << std::optional(0.0f);
-    QTest::newRow("beyond the single range") << QList<float>{1, 0, -8e37f, 0, 0} << -8.944272e18f
-                                             << 8.944272e18f << std::optional<float>();
-}
-
-void TestIntersection::shouldComputeTheAreaBetween()
-{
-    QFETCH(QList<float>, abckm);
-    QFETCH(float, x1);
-    QFETCH(float, x2);
-    QFETCH(std::optional<float>, area);
-
-    QCOMPARE(areaBetween(abckm[0], abckm[1], abckm[2], abckm[3], abckm[4], x1, x2), area);
+    // Every stored value is 0 when the window opens.
+    const std::optional<float> area = areaBetween(0, 0, 0, 0, 0, 0, 0);
+    QVERIFY(area);
+    QCOMPARE(*area, 0.0f);
+    QCOMPARE(NumberToText(*area), QStringLiteral(" 0"));
 }
 
 void TestIntersection::shouldMatchTheClosedFormOfTheEnclosedArea()

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "referencetable.h"
+
 #include "core/messages.h"
 #include "core/numbertext.h"
 
 #include <QTest>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,8 +22,11 @@ private slots:
     void shouldRejectText_data();
     void shouldRejectText();
     void shouldKeepSignOfTinyNumbers();
+    void shouldRoundAsTheReference_data();
+    void shouldRoundAsTheReference();
     void shouldWriteNumbers_data();
     void shouldWriteNumbers();
+    void shouldReadBackWhatItWrites_data();
     void shouldReadBackWhatItWrites();
     void shouldReadTheMinusSign_data();
     void shouldReadTheMinusSign();
@@ -153,23 +157,41 @@ void TestNumberText::shouldKeepSignOfTinyNumbers()
     QVERIFY(std::signbit(negative.value));
 }
 
+void TestNumberText::shouldRoundAsTheReference_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+
+    // Texts that lie halfway between two singles or next to the ends of the single range.
+    for (const QStringList &row : Reference::rows(QStringLiteral("read")))
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", qPrintable(row[0]), qPrintable(locale.name()))
+                << locale << Reference::text(row[1]) << row[2];
+}
+
+void TestNumberText::shouldRoundAsTheReference()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    if (bits == QLatin1String("out of range")) {
+        QCOMPARE(conversion.error, ConversionError::OutOfRange);
+        return;
+    }
+    QCOMPARE(conversion.error, ConversionError::None);
+    QCOMPARE(Reference::hex(conversion.value), bits);
+}
+
 void TestNumberText::shouldWriteNumbers_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("zero") << 0.0f << " 0";
-    QTest::newRow("negative zero") << -0.0f << " 0";
-    QTest::newRow("integer") << 9.0f << " 9";
-    QTest::newRow("negative") << -9.0f << "-9";
-    QTest::newRow("two thirds") << 0.6666667f << " 0.6666667";
-    QTest::newRow("seven significant digits") << 10.666667f << " 10.66667";
-    QTest::newRow("thousand thirds") << 1000.0f / 3.0f << " 333.3333";
-    QTest::newRow("one sixth") << 1.0f / 6.0f << " 0.1666667";
-    QTest::newRow("exponent from 1e7") << 12345678.0f << " 1.234568e+07";
-    QTest::newRow("rounds up into exponent") << 9999999.5f << " 1e+07";
-    QTest::newRow("small exponent") << -0.00001f << "-1e-05";
-    QTest::newRow("largest single") << std::numeric_limits<float>::max() << " 3.402823e+38";
+    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
+        QTest::newRow(qPrintable(row[0])) << Reference::single(row[1]) << Reference::text(row[2]);
     QTest::newRow("infinity has no text") << std::numeric_limits<float>::infinity() << "";
     QTest::newRow("nan has no text") << std::numeric_limits<float>::quiet_NaN() << "";
 }
@@ -182,20 +204,28 @@ void TestNumberText::shouldWriteNumbers()
     QCOMPARE(NumberToText(value), text);
 }
 
+void TestNumberText::shouldReadBackWhatItWrites_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+
+    // A shown result pasted back reads as the shown digits in every locale.
+    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", qPrintable(row[0]), qPrintable(locale.name()))
+                << locale << Reference::text(row[2]) << row[3];
+}
+
 void TestNumberText::shouldReadBackWhatItWrites()
 {
-    // A shown result pasted back reads as the shown digits in every locale.
-    for (const float value : {0.6666667f, -123.4567f, 1e-30f, 3.0e38f}) {
-        const QString text = NumberToText(value);
-        const std::string digits = text.trimmed().toStdString();
-        float shown = 0.0f;
-        std::from_chars(digits.data(), digits.data() + digits.size(), shown);
-        for (const QLocale &locale : {comma, period, cLocale}) {
-            const Conversion back = TextToSingle(text, locale);
-            QVERIFY2(back, qPrintable(text));
-            QCOMPARE(back.value, shown);
-        }
-    }
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+
+    const Conversion back = TextToSingle(text, locale);
+    QVERIFY2(back, qPrintable(text));
+    QCOMPARE(Reference::hex(back.value), bits);
 }
 
 void TestNumberText::shouldReadTheMinusSign_data()

@@ -216,8 +216,39 @@ void TestPicture::shouldClipFarOutLines()
         QCOMPARE(count(red), 0);
         return;
     }
-    if (through.isNull())
-        return; // both ends far: only as exact as its ends, but safe to draw
+    if (through.isNull()) {
+        // Both ends far out on y = x: the line runs where the points (-4, -4), (0, 0) and
+        // (4, 4) are drawn, within a pixel.
+        Picture markers;
+        markers.resize(m_picture->size());
+        markers.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&markers));
+        {
+            PictureSession session(markers);
+            setWorld(session);
+            for (const float t : {-4.0f, 0.0f, 4.0f})
+                session.DrawPoint(t, t, red);
+        }
+        const qreal ratio = markers.image().devicePixelRatio();
+        int onTheLine = 0;
+        int marked = 0;
+        for (int y = 0; y < markers.image().height(); y += int(ratio))
+            for (int x = 0; x < markers.image().width(); x += int(ratio)) {
+                if (markers.image().pixel(x, y) != red)
+                    continue;
+                ++marked;
+                int near = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near += countInPixel(QPoint(x, y) / ratio + QPoint(dx, dy), red);
+                onTheLine += near > 0;
+            }
+        QCOMPARE(marked, 3);
+        QEXPECT_FAIL("diagonal with both ends far",
+                     "clipped from an end 1e40 pixels away, the line keeps no position", Continue);
+        QCOMPARE(onTheLine, 3);
+        return;
+    }
     int near = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)

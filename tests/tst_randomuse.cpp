@@ -7,21 +7,21 @@
 
 #include "areaplot/form1.h"
 #include "core/fonts.h"
-#include "core/numbertext.h"
 #include "crossplot/form1.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 // Drives each window through thousands of random user actions and checks after every one
 // that the window still runs, no message box is left open, nothing was erased from the
-// canvas, and Text6 is empty or shows the area that independent arithmetic gives for the
-// graph that was current when the area was last asked for. The seed is printed; set
-// RANDOM_USE_SEED to repeat a run.
+// canvas and Text6 changed only on an area command. At the end the exact reference
+// (tests/reference/reference.py) follows the same actions on its own: every graph command
+// must have been refused with a message exactly where it says, and every area command must
+// have left exactly its text in Text6. The seed is printed; set RANDOM_USE_SEED to repeat
+// a run.
 class TestRandomUse : public QObject {
     Q_OBJECT
 
@@ -35,7 +35,6 @@ private slots:
 namespace {
 
 constexpr int steps = 10'000;
-constexpr double largestSingle = std::numeric_limits<float>::max();
 
 // Texts a user might type or paste, the hostile ones among them.
 const QStringList hostileTexts{"",
@@ -95,76 +94,6 @@ QString randomText(QRandomGenerator &random)
     return QString::number(value, 'g', 1 + random.bounded(9));
 }
 
-// What Text6 shows for an area, by the reference arithmetic: terms summed in long double,
-// nothing when the result is beyond the single range. The shown text is compared as a
-// number within the rounding that the program's double arithmetic may differ by.
-struct ExpectedArea {
-    long double value = 0;
-    long double tolerance = 0;
-    bool shown = true;
-};
-
-ExpectedArea integralOf(long double a, long double b, long double c, long double x0, long double x1)
-{
-    const long double q = a * (x1 * x1 * x1 - x0 * x0 * x0) / 3;
-    const long double p = b * (x1 * x1 - x0 * x0) / 2;
-    const long double r = c * (x1 - x0);
-    ExpectedArea area{q + p + r, 1e-6L * (std::abs(q) + std::abs(p) + std::abs(r)) + 1e-37L};
-    area.shown = std::abs(area.value) <= largestSingle * (1 + 1e-7L);
-    return area;
-}
-
-bool nearLimit(const ExpectedArea &area)
-{
-    return std::abs(std::abs(area.value) - largestSingle) <= area.tolerance + largestSingle * 1e-6L;
-}
-
-// The integral window's stored values and its area.
-struct AreaplotModel {
-    using Window = areaplot::Form1;
-    std::array<float, 5> v{}; // a, b, c, x0, xn
-
-    void graph(const std::array<float, 5> &values) { v = values; }
-    ExpectedArea area() const { return integralOf(v[0], v[1], v[2], v[3], v[4]); }
-};
-
-// The intersection window's stored values, meeting abscissas and area.
-struct CrossplotModel {
-    using Window = crossplot::Form1;
-    std::array<float, 5> v{}; // a, b, c, k, m
-    float x1 = 0;
-    float x2 = 0;
-    enum { Found, None, OutOfRange } kind = Found;
-
-    void graph(const std::array<float, 5> &values)
-    {
-        v = values;
-        const double a = v[0], bk = double(v[1]) - v[3], cm = double(v[2]) - v[4];
-        const float d = float(bk * bk - cm * (a * 4));
-        if (a == 0 || !(d >= 0)) {
-            kind = None;
-            return;
-        }
-        const float r1 = float((-bk - std::sqrt(double(d))) / (a + a));
-        const float r2 = float((-bk + std::sqrt(double(d))) / (a + a));
-        if (!std::isfinite(r1) || !std::isfinite(r2)) {
-            kind = OutOfRange;
-            return;
-        }
-        kind = Found;
-        x1 = r1;
-        x2 = r2;
-    }
-    ExpectedArea area() const
-    {
-        if (kind != Found)
-            return {0, 0, false};
-        // The integral of g − f: the line minus the parabola.
-        return integralOf(-(long double)v[0], (long double)v[3] - v[1], (long double)v[4] - v[2],
-                          x1, x2);
-    }
-};
-
 qsizetype drawnPixels(const QImage &image)
 {
     qsizetype n = 0;
@@ -176,46 +105,65 @@ qsizetype drawnPixels(const QImage &image)
     return n;
 }
 
-template <typename Model> void drive(quint32 seed)
+// What the window showed after a graph or an area command, to compare with the reference.
+struct Observed {
+    int step = 0;
+    QString action;
+    bool message = false; // a warning was shown
+    QString text;         // Text6 after an area command
+};
+
+// The reference's account of the same actions: "stored" or "refused" for each graph
+// command, the quoted Text6 for each area command.
+QStringList replayWithTheReference(const char *program, const QStringList &actions)
+{
+    QProcess reference;
+    reference.start(QStringLiteral(PYTHON3),
+                    {QStringLiteral(REFERENCE_SCRIPT), QStringLiteral("--replay"),
+                     QString::fromLatin1(program)});
+    if (!reference.waitForStarted())
+        return {QStringLiteral("cannot start " PYTHON3)};
+    reference.write(actions.join(QLatin1Char('\n')).toUtf8() + '\n');
+    reference.closeWriteChannel();
+    reference.waitForFinished(120'000);
+    if (reference.exitStatus() != QProcess::NormalExit || reference.exitCode() != 0)
+        return {QString::fromUtf8(reference.readAllStandardError())};
+    return QString::fromUtf8(reference.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+template <typename Window> void drive(const char *program, quint32 seed)
 {
     QRandomGenerator random(seed);
-    typename Model::Window form;
+    Window form;
     FormDriver driver(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageCatcher catcher(0);
 
-    Model model;
-    std::optional<ExpectedArea> expected; // Text6 as of the last area command
+    QStringList actions;      // for the reference, one line each
+    QList<Observed> observed; // one for each graph and area command
+    QString shown;            // Text6 as the last area command left it
     qsizetype drawn = 0;
     for (int step = 1; step <= steps; ++step) {
         const int action = random.bounded(100);
+        const int messagesBefore = catcher.texts.size();
         QString done;
         if (action < 55) {
             const int box = 1 + random.bounded(5);
             const QString text = randomText(random);
             driver.box(qPrintable(QString("Text%1").arg(box)))->setText(text);
+            actions
+                << QString("type %1 %2").arg(box).arg(QString::fromLatin1(text.toUtf8().toHex()));
             done = QString("type \"%1\" into Text%2").arg(text.left(40)).arg(box);
         } else if (action < 80) {
-            std::array<float, 5> values{};
-            bool ok = true;
-            for (int i = 0; i < 5 && ok; ++i) {
-                const Conversion c =
-                    TextToSingle(driver.box(qPrintable(QString("Text%1").arg(i + 1)))->text());
-                ok = bool(c);
-                values[i] = c.value;
-            }
-            if (ok)
-                model.graph(values);
-            const int before = catcher.texts.size();
             driver.graph();
-            QVERIFY2(catcher.texts.size() == before + (ok ? 0 : 1),
-                     qPrintable(QString("step %1: graph: message count").arg(step)));
+            actions << "graph";
             done = "graph";
         } else if (action < 95) {
-            expected = model.area();
             driver.area();
+            actions << "area";
             done = "area";
+            shown = driver.result();
         } else if (action < 98) {
             form.resize(200 + random.bounded(1000), 150 + random.bounded(800));
             done = "resize";
@@ -228,39 +176,42 @@ template <typename Model> void drive(quint32 seed)
         QCoreApplication::processEvents();
 
         const QString where = QString("seed %1, step %2 (%3)").arg(seed).arg(step).arg(done);
+        if (done == "graph" || done == "area")
+            observed.append({step, done, catcher.texts.size() > messagesBefore, shown});
+        else
+            QVERIFY2(catcher.texts.size() == messagesBefore, qPrintable(where + ": a message"));
+        QVERIFY2(catcher.texts.size() <= messagesBefore + 1,
+                 qPrintable(where + ": more than one message"));
         QVERIFY2(form.isVisible(), qPrintable(where + ": the window is gone"));
         QVERIFY2(!QApplication::activeModalWidget(),
                  qPrintable(where + ": a message box is still open"));
         const qsizetype now = drawnPixels(driver.picture()->image());
         QVERIFY2(now >= drawn, qPrintable(where + ": drawn pixels were erased"));
         drawn = now;
-
-        const QString result = driver.result();
-        if (!expected) {
-            QVERIFY2(result.isEmpty(), qPrintable(where + ": Text6 = " + result));
-            continue;
-        }
-        if (nearLimit(*expected))
-            continue; // either answer is right at the edge of the single range
-        if (!expected->shown) {
-            QVERIFY2(result.isEmpty(), qPrintable(where + ": Text6 = " + result));
-            continue;
-        }
-        const std::string digits = result.trimmed().toStdString();
-        float shown = 0;
-        const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), shown);
-        QVERIFY2(ec == std::errc() && ptr == digits.data() + digits.size(),
-                 qPrintable(where + ": Text6 = " + result));
-        // Seven significant digits and the single rounding add to the tolerance.
-        const long double allowed =
-            expected->tolerance + std::abs(expected->value) * 1e-6L + 1e-38L;
-        QVERIFY2(std::abs(shown - expected->value) <= allowed,
-                 qPrintable(where + QString(": Text6 = %1, expected %2")
-                                        .arg(result)
-                                        .arg(double(expected->value), 0, 'g', 9)));
+        QVERIFY2(driver.result() == shown,
+                 qPrintable(where + ": Text6 = \"" + driver.result() + "\", not \"" + shown + '"'));
     }
-    qInfo("%s: %d actions, %d messages", Model::Window::staticMetaObject.className(), steps,
-          int(catcher.texts.size()));
+
+    const QStringList expected = replayWithTheReference(program, actions);
+    QVERIFY2(expected.size() == observed.size(),
+             qPrintable("the reference answered: " + expected.join('\n').left(2000)));
+    int areas = 0;
+    for (qsizetype i = 0; i < observed.size(); ++i) {
+        const Observed &o = observed[i];
+        const QString where = QString("seed %1, step %2 (%3)").arg(seed).arg(o.step).arg(o.action);
+        if (o.action == "graph") {
+            QVERIFY2(o.message == (expected[i] == "refused"),
+                     qPrintable(where + ": the reference says " + expected[i]));
+            continue;
+        }
+        const QString text = expected[i].mid(1, expected[i].size() - 2);
+        QVERIFY2(o.text == text, qPrintable(where + ": Text6 = \"" + o.text +
+                                            "\", the reference says \"" + text + '"'));
+        QVERIFY2(o.message == text.isEmpty(), qPrintable(where + ": message or not"));
+        areas += !text.isEmpty();
+    }
+    qInfo("%s: %d actions, %d messages, %d areas shown and matched exactly", program, steps,
+          int(catcher.texts.size()), areas);
 }
 
 } // namespace
@@ -292,9 +243,9 @@ void TestRandomUse::shouldSurviveRandomUse()
     const quint32 used = fixed ? seed : QRandomGenerator::system()->generate();
     qInfo("%s: seed %u", qPrintable(program), used);
     if (program == "areaplot")
-        drive<AreaplotModel>(used);
+        drive<areaplot::Form1>("areaplot", used);
     else
-        drive<CrossplotModel>(used);
+        drive<crossplot::Form1>("crossplot", used);
 }
 
 QTEST_MAIN(TestRandomUse)

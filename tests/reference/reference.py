@@ -1,0 +1,553 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The programs' arithmetic done again in exact rational arithmetic, for the tests.
+
+Every operation that the programs carry out in double precision is computed here exactly
+with fractions and then rounded to the nearest double (ties to even); every stored value is
+rounded the same way to the nearest single. The shown text is made from the exact value of
+the single with decimal rounding to seven significant digits. Nothing here uses the
+hardware's floating point except to turn a single into its bit pattern and back.
+
+    reference.py            prints the table of expected results (expected.tsv)
+    reference.py --replay areaplot|crossplot
+                            reads what a user did in a window, one action a line:
+                            "type N HEX" (Text N now holds the UTF-8 text HEX), "graph" or
+                            "area", in the C locale; prints for each graph "stored" or
+                            "refused" and for each area the quoted text of Text6 afterwards
+                            ("" when the area is refused)
+
+Runs with the Python 3 standard library alone (Debian's /usr/bin/python3).
+"""
+
+import decimal
+import hashlib
+import math
+import re
+import struct
+import sys
+from fractions import Fraction
+
+# precision in bits, smallest normal exponent, largest exponent
+SINGLE = (24, -126, 127)
+DOUBLE = (53, -1022, 1023)
+
+
+class Num:
+    """An IEEE value: a nonzero fraction, a signed zero or a signed infinity."""
+
+    __slots__ = ("value", "negative", "infinite")
+
+    def __init__(self, value, negative=None, infinite=False):
+        self.value = Fraction(value)
+        self.infinite = infinite
+        if negative is None:
+            negative = self.value < 0
+        self.negative = negative
+
+    def is_zero(self):
+        return not self.infinite and self.value == 0
+
+    def __repr__(self):
+        return "inf" if self.infinite else str(self.value)
+
+
+def infinity(negative):
+    return Num(0, negative, True)
+
+
+def floor_log2(v):
+    """The e with 2**e <= v < 2**(e + 1), for a fraction v > 0."""
+    n, d = v.numerator, v.denominator
+    e = n.bit_length() - d.bit_length()
+    if (n << max(-e, 0)) < (d << max(e, 0)):
+        e -= 1
+    return e
+
+
+def largest(fmt):
+    p, _, emax = fmt
+    return (2 - Fraction(1, 2 ** (p - 1))) * Fraction(2) ** emax
+
+
+def round_to(exact, fmt, negative_zero=False):
+    """The fraction exact rounded to the nearest value of fmt, ties to even; beyond the
+    largest finite value it becomes an infinity, below the smallest a zero of its sign."""
+    if exact == 0:
+        return Num(0, negative_zero)
+    p, emin, _ = fmt
+    magnitude = abs(exact)
+    quantum = Fraction(2) ** (max(floor_log2(magnitude), emin) - (p - 1))
+    scaled = magnitude / quantum
+    whole = scaled.numerator // scaled.denominator
+    rest = scaled - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    negative = exact < 0
+    if whole == 0:
+        return Num(0, negative)
+    result = whole * quantum
+    if result > largest(fmt):
+        return infinity(negative)
+    return Num(-result if negative else result)
+
+
+def single(x):
+    return x if x.infinite else round_to(x.value, SINGLE, x.negative)
+
+
+def add(x, y, fmt=DOUBLE):
+    if x.infinite or y.infinite:
+        if x.infinite and y.infinite and x.negative != y.negative:
+            raise ArithmeticError("invalid operation")
+        return x if x.infinite else y
+    exact = x.value + y.value
+    # An exact zero sum is +0 unless both terms are -0.
+    return round_to(exact, fmt, x.is_zero() and y.is_zero() and x.negative and y.negative)
+
+
+def neg(x):
+    return Num(-x.value, not x.negative, x.infinite)
+
+
+def sub(x, y, fmt=DOUBLE):
+    return add(x, neg(y), fmt)
+
+
+def mul(x, y, fmt=DOUBLE):
+    negative = x.negative != y.negative
+    if x.infinite or y.infinite:
+        if x.is_zero() or y.is_zero():
+            raise ArithmeticError("invalid operation")
+        return infinity(negative)
+    return round_to(x.value * y.value, fmt, negative)
+
+
+def div(x, y, fmt=DOUBLE):
+    negative = x.negative != y.negative
+    if y.is_zero():
+        raise ZeroDivisionError("division by zero")
+    if y.infinite:
+        raise ArithmeticError("not needed here")
+    if x.infinite:
+        return infinity(negative)
+    return round_to(x.value / y.value, fmt, negative)
+
+
+def power(x, n, fmt=DOUBLE):
+    """x**n for a whole n, rounded once: what a correctly rounded power function gives."""
+    if x.infinite:
+        raise ArithmeticError("not needed here")
+    return round_to(x.value**n, fmt, x.negative and n % 2 == 1)
+
+
+def square_root(x, fmt=DOUBLE):
+    """The square root rounded to the nearest, by whole-number arithmetic."""
+    if x.is_zero() or (x.infinite and not x.negative):
+        return x
+    if x.negative:
+        raise ArithmeticError("invalid operation")
+    p = fmt[0]
+    v = x.value
+    e = floor_log2(v) // 2  # 2**e <= sqrt(v) < 2**(e + 1)
+    shift = p - 1 - e
+    scaled = v * Fraction(4) ** shift  # sqrt(scaled) = sqrt(v) * 2**shift, in [2**(p-1), 2**p)
+    whole = isqrt_floor(scaled)
+    # The root of a double is never halfway between two doubles, so this decides.
+    if (whole + Fraction(1, 2)) ** 2 < scaled:
+        whole += 1
+    return Num(whole * Fraction(2) ** -shift)
+
+
+def isqrt_floor(v):
+    """The whole part of the square root of a fraction v >= 0."""
+    return math.isqrt(v.numerator // v.denominator)
+
+
+def from_text(text):
+    """A decimal text as the nearest single, as the text boxes read it."""
+    exact = Fraction(decimal.Decimal(text))
+    return round_to(exact, SINGLE, text.strip().startswith("-"))
+
+
+def from_bits(bits):
+    (value,) = struct.unpack("<f", struct.pack("<I", bits))
+    if value != value:
+        raise ValueError("not a number")
+    if value in (float("inf"), float("-inf")):
+        return infinity(value < 0)
+    return Num(Fraction(value), bits >> 31 == 1)
+
+
+def bits(x):
+    """The bit pattern of a single."""
+    if x.infinite:
+        return 0xFF800000 if x.negative else 0x7F800000
+    if x.is_zero():
+        return 0x80000000 if x.negative else 0
+    if round_to(x.value, SINGLE).value != x.value:
+        raise ValueError("not a single")
+    (pattern,) = struct.unpack("<I", struct.pack("<f", float(x.value)))
+    return pattern
+
+
+def shown(x):
+    """The text the programs show for a finite single: a blank or "-", then at most seven
+    significant digits; exponent form below 1e-4 and from 1e7 up (after rounding), with a
+    sign and at least two exponent digits; trailing zeros dropped; any zero is " 0"."""
+    if x.infinite:
+        raise ValueError("no text for an infinity")
+    if x.is_zero():
+        return " 0"
+    context = decimal.Context(prec=7, rounding=decimal.ROUND_HALF_EVEN, Emin=-999, Emax=999)
+    # A single is a whole number over a power of two: its decimal expansion is finite.
+    exact = decimal.Context(prec=200).divide(
+        decimal.Decimal(abs(x.value.numerator)), decimal.Decimal(x.value.denominator))
+    if Fraction(exact) != abs(x.value):
+        raise ValueError("decimal expansion not exact")
+    rounded = context.plus(exact)
+    digits = rounded.as_tuple().digits
+    digits = "".join(map(str, digits)).rstrip("0") or "0"
+    point = rounded.adjusted()  # power of ten of the first digit
+    sign = "-" if x.negative else " "
+    if point < -4 or point >= 7:
+        mantissa = digits[0] + ("." + digits[1:] if len(digits) > 1 else "")
+        return "%s%se%s%02d" % (sign, mantissa, "-" if point < 0 else "+", abs(point))
+    if point < 0:
+        return sign + "0." + "0" * (-point - 1) + digits
+    whole, fraction = digits[: point + 1], digits[point + 1 :]
+    whole += "0" * (point + 1 - len(whole))
+    return sign + whole + ("." + fraction if fraction else "")
+
+
+# The programs' arithmetic, step by step.
+
+STEP = single(Num(Fraction(1, 1000)))
+TWO, THREE, FOUR = Num(2), Num(3), Num(4)
+
+
+def trace_abscissas():
+    """The sample abscissas of a traced curve: from -5 while not beyond 5, adding the
+    step in single precision."""
+    x, five, samples = Num(-5), Num(5), []
+    while x.value <= five.value:
+        samples.append(x)
+        x = add(x, STEP, SINGLE)
+    return samples
+
+
+def parabola_at(a, b, c, x):
+    """((a·x)·x + b·x) + c in double, rounded to a single."""
+    return single(add(add(mul(mul(a, x), x), mul(b, x)), c))
+
+
+def line_at(k, m, x):
+    """k·x + m in double, rounded to a single."""
+    return single(add(mul(k, x), m))
+
+
+def integral(a, b, c, x0, xn):
+    """The definite integral of a·x² + b·x + c from x0 to xn, as a single."""
+    p = sub(power(xn, 2), power(x0, 2))
+    p2 = div(mul(p, b), TWO)
+    q = sub(power(xn, 3), power(x0, 3))
+    q3 = div(mul(q, a), THREE)
+    return single(add(add(q3, p2), mul(sub(xn, x0), c)))
+
+
+def discriminant(a, b, c, k, m):
+    """(b − k)² − (c − m)·(a·4) in double, rounded to a single."""
+    return single(sub(power(sub(b, k), 2), mul(sub(c, m), mul(a, FOUR))))
+
+
+def meeting(a, b, k, d):
+    """("found", x1, x2), ("none",) or ("out of range",), as the graph command finds them."""
+    if a.is_zero() or d.negative and not d.is_zero():
+        return ("none",)
+    s = square_root(d)
+    twice_a = add(a, a)
+    minus_bk = neg(sub(b, k))
+    x1 = single(div(sub(minus_bk, s), twice_a))
+    s = square_root(d)
+    x2 = single(div(add(minus_bk, s), twice_a))
+    if x1.infinite or x2.infinite:
+        return ("out of range",)
+    return ("found", x1, x2)
+
+
+def area_between(a, b, c, k, m, x1, x2):
+    """The integral of the line minus the parabola from x1 to x2, as a single."""
+    p = sub(power(x2, 2), power(x1, 2))
+    p2 = div(mul(p, sub(k, b)), TWO)
+    q = sub(power(x2, 3), power(x1, 3))
+    q3 = div(mul(q, neg(a)), THREE)
+    return single(add(add(q3, p2), mul(sub(m, c), sub(x2, x1))))
+
+
+# The table. Inputs are written as a user types them; each row's name says what it shows
+# or which step of the arithmetic it pins (that step done in single precision, or in
+# another order, changes the stored single or the shown text).
+
+BIG = "3.4028234663852886e38"  # the largest single
+
+ORDINATES = [  # a, b, c and the index of a sample abscissa
+    ("parabola in double, not single", "4.1 -2.406460 -3.08", 7704),
+    ("a·x·x + b·x summed before c", "-3.12 0.0337583 1.0960066e-13", 5011),
+    ("(a·x)·x rounded before b·x is added", "-1.218 0.95833874 0", 5787),
+    ("the same in the right half", "-4.1 15.2960005 5.628255e-07", 8731),
+    ("first sample", "1 0 0", 0),
+    ("last sample", "1 0 0", 10000),
+]
+
+LINES = [  # k, m and the index of a sample abscissa
+    ("line in double, not single", "2.412519 -3.4", 508),
+    ("horizontal line", "0 4", 4321),
+]
+
+INTEGRALS = [  # a, b, c, x0, xn
+    ("everything zero", "0 0 0 0 0"),
+    ("x squared from 0 to 3", "1 0 0 0 3"),
+    ("(x - 1) squared from 0 to 2", "1 -2 1 0 2"),
+    ("below the axis is negative", "-1 0 0 0 3"),
+    ("swapped bounds negate", "1 0 0 3 0"),
+    ("bounds beyond the window", "1 0 0 0 10"),
+    ("straight line", "0 2 1 -1 1"),
+    ("odd part cancels", "0 5 0 -2 2"),
+    ("equal bounds", "3 2 1 1.5 1.5"),
+    ("large but in range", "3e36 0 0 0 4"),
+    ("near cancellation, no fused multiply-add", "-3.32 0.76 1.878132 -0.01 1.49"),
+    ("squares, cubes, their differences and every term in double",
+     "-4.1 3.35 9.95983 3.090 -2.48"),
+    ("squares in double", "0.486293 6.6007139 -2.158 -2.1329275 -2.57"),
+    ("cubes in double", "-1.57 -3.9 9.534766 3.170 -1"),
+    ("difference of squares in double", "2.7 5.957420 -0.69 0.894 -1"),
+    ("(P·b)/2 and (Q·a)/3 in double", "0.552 -1.944 0.787518 8.210 3.21"),
+    ("(Q·a)/3, not Q·(a/3)", "4.07 3.561 0.2736447 -1.010 -0.507"),
+    ("(Q·a)/3, not (Q/3)·a", "0.9 0.049 -7.808079 -2.412 -3.5"),
+    ("(Q3 + P2) + R, not Q3 + (P2 + R)", "-4.575 4.76 -0.7796227 0.01 1.1"),
+    ("(Q3 + P2) + R, not (Q3 + R) + P2", "1.20 -0.6 -8.466 1.0 -4.70"),
+    ("each cube rounded before the difference", "-1.20 4.6 4.854 -3.6 4.10"),
+    ("(xn - x0)·c rounded before the sum", "-1.131 -3.7 0.2958342 -3.064 -3.62"),
+    ("correctly rounded cube of 1.282", "4.10 -4.82 -0.6108821 1.3 1.282"),
+    ("beyond the single range", BIG + " 0 0 0 5"),
+    ("large negative free term", "0 0 -" + BIG + " -" + BIG + " " + BIG),
+    ("large bounds", "1 0 0 0 1e14"),
+]
+
+MEETINGS = [  # a, b, c, k, m
+    ("parabola and y = 4", "1 0 0 0 4"),
+    ("downward parabola and the x-axis", "-1 0 4 0 0"),
+    ("parabola and y = x", "1 0 0 1 0"),
+    ("tangent", "1 2 1 0 0"),
+    ("no meeting point", "1 0 1 0 0"),
+    ("b - k, c - m, (b - k)² and the product in double", "3.9 -0.67 0.9 2.0 0.445149"),
+    ("b - k in double", "0.7 -2.4 1.52 2.61 -4.1"),
+    ("c - m in double", "2.758 -1.253 0.2 1.64 -0.536755"),
+    ("(b - k)² and (c - m)·(a·4) rounded before the difference",
+     "-3.5 2.80 0.24 -0.2 2.446"),
+    ("square root in double", "-2.783 4.39 1.8 -2.669 4.52"),
+    ("square root in double, downward", "-1.066 -0.2 1.65 2.974 0.49"),
+    ("numerator in double", "-4.69 1.5 4.7 4.4 5.14774"),
+    ("one quotient, not two", "2.46 1.2 -3.1 2.66 -3.1"),
+    ("area: (Q·(-a))/3, not Q·(-a/3)", "-3.6 3.53 -2.0 -3.492 1.4242"),
+    ("area: (Q·(-a))/3, not (Q/3)·(-a)", "2.4 0.880 4.35 4.96 2.616"),
+    ("area: (Q3 + P2) + R, not (Q3 + R) + P2", "-0.8 4.222 -3.79 -3.1 12.96363"),
+    ("area: each cube rounded before the difference", "1.270 -1.255 4.8 -3.796 3.529"),
+    ("area: m - c and x2 - x1 in double", "-0.10 -0.3 1.47 2.03 15.0422"),
+    ("area: correctly rounded cubes of the meeting abscissas", "0.5 1.6 4.8 3.722 2.54856"),
+    ("a root beyond the single range", "1e-45 0 0 1 0"),
+    ("discriminant beyond the single range", "1 0 -" + BIG + " 0 0"),
+    ("discriminant below the single range", "1 0 " + BIG + " 0 0"),
+    ("area beyond the single range", "1 0 -8e37 0 0"),
+]
+
+TEXTS = [  # a single, as a decimal text that reads as it
+    ("zero", "0"),
+    ("negative zero", "-0"),
+    ("integer", "9"),
+    ("negative", "-9"),
+    ("two thirds", "0.6666667"),
+    ("seven significant digits", "10.666667"),
+    ("thousand thirds", "333.33334"),
+    ("one sixth", "0.16666667"),
+    ("exponent from 1e7", "12345678"),
+    ("just below 1e7", "9999999"),
+    ("rounds up into exponent", "9999999.5"),
+    ("tie rounds to even, down", "1048576.5"),
+    ("tie rounds to even, up", "12345675"),
+    ("tie below 1e-4", "0.00012345675"),
+    ("not yet exponent at 1e-4", "0.0001"),
+    ("just below 1e-4", "0.0000999999"),
+    ("small exponent", "-0.00001"),
+    ("trailing zeros dropped", "1.5"),
+    ("largest single", BIG),
+    ("smallest normal", "1.1754944e-38"),
+    ("smallest subnormal", "1e-45"),
+    ("shown text pasted back", "-123.4567"),
+    ("tiny", "1e-30"),
+    ("large", "3.0e38"),
+]
+
+READS = [  # a text and the single it reads as
+    ("integer", "42"),
+    ("one tenth", "0.1"),
+    ("long digit string", "0.1000000000000000000000000001"),
+    ("halfway, rounds to even below", "16777217"),
+    ("halfway, rounds to even above", "16777219"),
+    ("just above halfway", "16777217.000001"),
+    ("above halfway by less than a double resolves", "16777217.0000000001"),
+    ("rounds down to the largest single", "3.4028235e38"),
+    ("just below the overflow threshold", "3.4028235677973366e38"),
+    ("the overflow threshold itself", "3.40282356779733661637539395458142568448e38"),
+    ("smallest subnormal", "1.4e-45"),
+    ("halfway to the smallest subnormal", "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46"),
+    ("just above halfway to the smallest subnormal", "7.0064923216240854e-46"),
+    ("below half of the smallest subnormal", "1e-46"),
+    ("negative, below the smallest subnormal", "-1e-50"),
+]
+
+
+def hex_bits(x):
+    return "%08x" % bits(x)
+
+
+def values(typed):
+    return [from_text(t) for t in typed.split()]
+
+
+def quoted(text):
+    return '"' + text + '"'
+
+
+def result_columns(s):
+    if s.infinite:
+        return ["overflow", quoted("")]
+    return [hex_bits(s), quoted(shown(s))]
+
+
+def table():
+    lines = [
+        "# Expected results of the arithmetic of areaplot and crossplot, computed with exact",
+        "# rational arithmetic. Regenerate: /usr/bin/python3 tests/reference/reference.py"
+        " > tests/reference/expected.tsv",
+        "# Singles are hexadecimal bit patterns; texts are quoted. Columns, after kind and name:",
+        "#   step      bits of the sampling step",
+        "#   trace     count, sha256 of the little-endian bit patterns of every sample abscissa,"
+        " or a sample's index and bits",
+        "#   ordinate  typed a b c; their bits; sample index; bits of x and of y",
+        "#   line      typed k m; their bits; sample index; bits of x and of y",
+        "#   integral  typed a b c x0 xn; their bits; bits of S (or overflow); text of S",
+        "#   meeting   typed a b c k m; their bits; bits of D; found, none or out of range;"
+        " bits of x1 and x2; bits of S (or overflow); text of S",
+        "#   text      bits of a single; its text; bits of the single that the text reads as",
+        "#   read      a text; bits of the single that it reads as (or out of range)",
+    ]
+    row = lambda *fields: lines.append("\t".join(fields))
+
+    if bits(STEP) != 0x3A83126F:
+        raise AssertionError("the step is not 0.001 rounded to single precision")
+    row("step", "0.001", hex_bits(STEP))
+    samples = trace_abscissas()
+    digest = hashlib.sha256(b"".join(struct.pack("<I", bits(x)) for x in samples))
+    row("trace", "count", str(len(samples)))
+    row("trace", "sha256", digest.hexdigest())
+    below = max(i for i, x in enumerate(samples) if x.value < 0)
+    named = [("first", 0), ("second", 1), ("last below zero", below),
+             ("first above zero", below + 1), ("a quarter", 2500), ("three quarters", 7500),
+             ("last", len(samples) - 1)]
+    for name, i in named:
+        row("trace", name, str(i), hex_bits(samples[i]))
+
+    for name, typed, i in ORDINATES:
+        a, b, c = values(typed)
+        x = samples[i]
+        row("ordinate", name, typed, " ".join(map(hex_bits, (a, b, c))), str(i), hex_bits(x),
+            hex_bits(parabola_at(a, b, c, x)))
+    for name, typed, i in LINES:
+        k, m = values(typed)
+        x = samples[i]
+        row("line", name, typed, " ".join(map(hex_bits, (k, m))), str(i), hex_bits(x),
+            hex_bits(line_at(k, m, x)))
+
+    for name, typed in INTEGRALS:
+        v = values(typed)
+        row("integral", name, typed, " ".join(map(hex_bits, v)), *result_columns(integral(*v)))
+
+    for name, typed in MEETINGS:
+        a, b, c, k, m = v = values(typed)
+        d = discriminant(*v)
+        found = meeting(a, b, k, d)
+        columns = [hex_bits(d), found[0]]
+        if found[0] == "found":
+            x1, x2 = found[1], found[2]
+            columns += [hex_bits(x1), hex_bits(x2)]
+            columns += result_columns(area_between(a, b, c, k, m, x1, x2))
+        else:
+            columns += ["-", "-", "-", quoted("")]
+        row("meeting", name, typed, " ".join(map(hex_bits, v)), *columns)
+
+    for name, typed in TEXTS:
+        x = from_text(typed)
+        text = shown(x)
+        row("text", name, hex_bits(x), quoted(text), hex_bits(from_text(text)))
+
+    for name, typed in READS:
+        x = from_text(typed)
+        row("read", name, quoted(typed), "out of range" if x.infinite else hex_bits(x))
+    return lines
+
+
+# What QString::trimmed removes: the Unicode white space.
+BLANKS = "\t\n\v\f\r \x85\xa0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007" \
+    "\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000"
+NUMBER = re.compile(r"[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?")
+
+
+def read_box(text):
+    """The single that a text box holds in the C locale, or None when it holds no number
+    within the single range."""
+    text = text.strip(BLANKS)
+    if not NUMBER.fullmatch(text):
+        return None
+    x = round_to(Fraction(decimal.Decimal(text)), SINGLE, text.startswith("-"))
+    return None if x.infinite else x
+
+
+def replay(program, lines):
+    """Follows a window through what a user did, as described in the usage."""
+    boxes = [""] * 5
+    stored = [Num(0)] * 5
+    found = ("found", Num(0), Num(0))  # a new window's area is that of all zeros
+    for line in lines:
+        fields = line.split()
+        if fields[0] == "type":
+            boxes[int(fields[1]) - 1] = bytes.fromhex(fields[2] if len(fields) > 2 else "").decode()
+        elif fields[0] == "graph":
+            values = [read_box(t) for t in boxes]
+            if None in values:
+                print("refused")
+                continue
+            print("stored")
+            stored = values
+            if program == "crossplot":
+                a, b, c, k, m = stored
+                found = meeting(a, b, k, discriminant(*stored))
+        elif fields[0] == "area":
+            if program == "areaplot":
+                s = integral(*stored)
+            elif found[0] == "found":
+                s = area_between(*stored, found[1], found[2])
+            else:
+                s = None
+            print(quoted("" if s is None or s.infinite else shown(s)))
+        else:
+            raise ValueError("unknown action " + line)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--replay":
+        replay(sys.argv[2], sys.stdin)
+    elif len(sys.argv) == 1:
+        print("\n".join(table()))
+    else:
+        sys.exit(__doc__)
