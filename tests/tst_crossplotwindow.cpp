@@ -96,15 +96,18 @@ void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
 void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed_data()
 {
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("newLines");
 
-    QTest::newRow("line below the parabola") << QStringList{"1", "0", "1", "0", "0"};
-    QTest::newRow("a = 0: two crossing lines") << QStringList{"0", "1", "0", "2", "1"};
-    QTest::newRow("a = 0: one line twice") << QStringList{"0", "1", "2", "1", "2"};
+    QTest::newRow("line below the parabola") << QStringList{"1", "0", "1", "0", "0"} << 0;
+    // Two straight lines that cross are marked where they meet, at x = -1.
+    QTest::newRow("a = 0: two crossing lines") << QStringList{"0", "1", "0", "2", "1"} << 1;
+    QTest::newRow("a = 0: one line twice") << QStringList{"0", "1", "2", "1", "2"} << 0;
 }
 
 void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed()
 {
     QFETCH(QStringList, texts);
+    QFETCH(int, newLines);
 
     // An earlier figure leaves its abscissas behind; they must not be combined with the
     // new coefficients.
@@ -116,9 +119,9 @@ void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith("Прямая и парабола не ограничивают"), qPrintable(messages[0]));
     QCOMPARE(m_driver->result(), "");
-    // The grid and both curves are drawn, but no new vertical line.
+    // The grid and both curves are drawn, and no vertical line but where two lines cross.
     QVERIFY(m_driver->picture()->image() != before);
-    QCOMPARE(verticalRedLines(), 2);
+    QCOMPARE(verticalRedLines(), 2 + newLines);
     QVERIFY(m_form->isVisible());
 }
 
@@ -127,7 +130,8 @@ void TestCrossplotWindow::shouldRefuseAbscissasBeyondTheSingleRange()
     // With a this small one meeting point lies beyond the largest single.
     const QStringList messages = graphAndArea({"1e-45", "0", "0", "1", "0"});
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith("Площадь слишком велика"), qPrintable(messages[0]));
+    QVERIFY2(messages[0].startsWith("Точки пересечения прямой и параболы нельзя вычислить"),
+             qPrintable(messages[0]));
     QCOMPARE(m_driver->result(), "");
     QCOMPARE(verticalRedLines(), 0);
 }
