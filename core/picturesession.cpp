@@ -41,6 +41,84 @@ bool clipSegment(QPointF &p, QPointF &q, double w, double h)
     return true;
 }
 
+// A world point, in double so that midpoints of far-out ends stay exact enough.
+struct WorldPoint {
+    double x;
+    double y;
+};
+
+WorldPoint midpoint(WorldPoint a, WorldPoint b)
+{
+    // Each coordinate is rounded once, to the midpoint's own magnitude: however far out the
+    // ends lie, a midpoint near the area keeps its place.
+    return {a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
+}
+
+// Ends nearer to the area than this, in pixels, map to pixel coordinates that lose nothing
+// a line of the area could show.
+constexpr double nearArea = WorldMap::reach / 4;
+
+// More halvings than any two finite doubles can be apart.
+constexpr int maxHalvings = 2200;
+
+// The part of a segment that can reach the area, with both ends within nearArea of it;
+// false when no point of the segment comes that near. Where the ends lie far out, mapping
+// them to pixels would round the line's position away, so the segment is first narrowed in
+// world coordinates by halving. The distance to the area (the larger of the two axis
+// distances, in pixels) is convex along the segment, so the points near the area form one
+// stretch of it, and each halving keeps the half that holds it.
+bool narrowToArea(WorldPoint &a, WorldPoint &b, const WorldMap &map, double w, double h)
+{
+    const auto distance = [&](WorldPoint r) {
+        const QPointF p = map.toPixelF(r.x, r.y);
+        const double dx = std::max({-p.x(), p.x() - w, 0.0});
+        const double dy = std::max({-p.y(), p.y() - h, 0.0});
+        return std::max(dx, dy);
+    };
+    const auto length = [&](WorldPoint r, WorldPoint s) {
+        const QPointF d = map.toPixelF(r.x, r.y) - map.toPixelF(s.x, s.y);
+        return std::max(std::abs(d.x()), std::abs(d.y()));
+    };
+    // Both ends far: find a point of the near stretch by following the distance downhill.
+    // No point of the segment is nearer to the area than an end's distance less the
+    // segment's length; beyond that the search stops, also where rounding leaves no
+    // midpoint between two far ends. Each step halves the segment, so a double's range
+    // bounds the number of steps.
+    for (int steps = 0; distance(a) > nearArea && distance(b) > nearArea; ++steps) {
+        const double ends = std::max(distance(a), distance(b));
+        const double span = length(a, b);
+        if (ends - span > nearArea + 1e-9 * (ends + span) || steps > maxHalvings)
+            return false;
+        const WorldPoint m = midpoint(a, b);
+        if (distance(m) <= nearArea) {
+            WorldPoint m2 = m;
+            return narrowToArea(a, m2, map, w, h) && narrowToArea(b, m2, map, w, h);
+        }
+        const WorldPoint q1 = midpoint(a, m);
+        const WorldPoint q3 = midpoint(m, b);
+        if (distance(q1) < distance(m))
+            b = m;
+        else if (distance(q3) < distance(m))
+            a = m;
+        else
+            a = q1, b = q3;
+    }
+    // One end near: move the far one in until it is near too, keeping the near stretch.
+    WorldPoint &far = distance(a) > nearArea ? a : b;
+    WorldPoint near = distance(a) > nearArea ? b : a;
+    if (distance(far) <= nearArea)
+        return true;
+    for (int steps = 0; length(far, near) > nearArea / 2 && steps <= maxHalvings; ++steps) {
+        const WorldPoint m = midpoint(far, near);
+        if (distance(m) > nearArea)
+            far = m;
+        else
+            near = m;
+    }
+    far = near;
+    return true;
+}
+
 QRgb rgbOf(std::optional<QRgb> colour)
 {
     return colour.value_or(Picture::foreground);
@@ -97,13 +175,14 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
         fill(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1, rgb);
         return;
     }
-    // Other lines are clipped in continuous coordinates, measured from the nearer end so
-    // that a far-out other end costs no precision.
-    const auto distance = [w, h](QPointF r) {
-        return std::max(std::abs(r.x() - w / 2), std::abs(r.y() - h / 2));
-    };
-    if (distance(q) < distance(p))
-        std::swap(p, q);
+    // Other lines are narrowed to the stretch near the area in world coordinates, then
+    // clipped in continuous pixel coordinates.
+    WorldPoint a{x1, y1};
+    WorldPoint b{x2, y2};
+    if (!narrowToArea(a, b, m_map, w, h))
+        return;
+    p = m_map.toPixelF(a.x, a.y);
+    q = m_map.toPixelF(b.x, b.y);
     if (!clipSegment(p, q, w, h))
         return;
     QPainter &painter = this->painter();

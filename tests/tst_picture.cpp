@@ -195,6 +195,10 @@ void TestPicture::shouldClipFarOutLines_data()
         << QList<float>{-big, big, 0, 0} << QPoint(174, 194) << true;
     QTest::newRow("diagonal with both ends far")
         << QList<float>{-big, -big, big, big} << QPoint() << true;
+    QTest::newRow("diagonal with uneven far ends")
+        << QList<float>{1e30f, 1e30f, -big, -big} << QPoint() << true;
+    QTest::newRow("diagonal far past the window")
+        << QList<float>{big, 0, 0, big} << QPoint() << false;
     QTest::newRow("infinite end") << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0}
                                   << QPoint() << false;
     QTest::newRow("nan end") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}
@@ -244,8 +248,6 @@ void TestPicture::shouldClipFarOutLines()
                 onTheLine += near > 0;
             }
         QCOMPARE(marked, 3);
-        QEXPECT_FAIL("diagonal with both ends far",
-                     "clipped from an end 1e40 pixels away, the line keeps no position", Continue);
         QCOMPARE(onTheLine, 3);
         return;
     }
