@@ -3,25 +3,9 @@
 
 #include "integral.h"
 
+#include "core/powers.h"
+
 #include <cmath>
-
-namespace {
-
-// Powers of a single in double. The square of a single is exact in double and its cube is
-// rounded once: what a correctly rounded power function gives. The C library's pow is not
-// correctly rounded for every cube and differs between the code paths it picks for
-// processors with and without fused multiply-add.
-double squared(float x)
-{
-    return double(x) * x;
-}
-
-double cubed(float x)
-{
-    return (double(x) * x) * x;
-}
-
-} // namespace
 
 std::optional<float> definiteIntegral(float a, float b, float c, float x0, float xn)
 {
