@@ -8,7 +8,8 @@
 /// A label whose plain-text caption starts at its top edge and breaks into lines at blanks
 /// where it is wider than the label, each line as high as the font's ascent and descent
 /// with no extra leading between lines. A formula caption's second line thus stands one
-/// line below its first, where the boxes laid over it are placed.
+/// line below its first, where the boxes laid over it are placed. Only the horizontal part
+/// of alignment() counts: a caption always starts at the top.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 

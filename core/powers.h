@@ -3,6 +3,12 @@
 
 #pragma once
 
+#include <cfloat>
+
+// Every double operation is rounded to double as it is written, never kept wider.
+static_assert(FLT_EVAL_METHOD == 0,
+              "floating-point expressions must be evaluated in their own type");
+
 // Powers taken in double, each rounded once: what a correctly rounded power function gives.
 // The C library's pow is not correctly rounded for every cube, and it takes other code paths
 // on processors with and without fused multiply-add, so it is not used.

@@ -181,6 +181,8 @@ void TestAccessibility::shouldDescribeTheLastGraph()
     QFETCH(QString, description);
 
     open(program);
+    // A warning would mean the texts were refused; it is closed and the test fails.
+    MessageCatcher catcher;
     // An earlier graph is painted over, but the description tells of the last one only.
     m_driver->type({"3", "3", "3", "3", "3"});
     m_driver->graph();
@@ -191,6 +193,7 @@ void TestAccessibility::shouldDescribeTheLastGraph()
         box->insert(texts[i]);
     }
     m_driver->graph();
+    QCOMPARE(catcher.texts, QStringList());
     QCOMPARE(canvasText(QAccessible::Description), description);
     QCOMPARE(canvasText(QAccessible::Name), "График");
 }

@@ -116,13 +116,17 @@ void TestIntersection::shouldMatchTheClosedFormOfTheEnclosedArea()
             for (const float c : {-1.0f, 0.0f, 3.0f})
                 for (const float k : {-1.0f, 0.5f, 2.0f})
                     for (const float m : {-2.0f, 0.0f, 4.0f}) {
-                        const float d = discriminant(a, b, c, k, m);
-                        const Meeting meeting = meetingPoints(a, b, k, d);
-                        if (meeting.kind != Meeting::Found || d < 0.01f)
+                        // With coefficients in quarters the discriminant is exact in
+                        // double, so the closed form's D comes from the test alone.
+                        const double d =
+                            (double(b) - k) * (double(b) - k) - 4.0 * a * (double(c) - m);
+                        if (d < 0.01)
                             continue;
+                        const Meeting meeting = meetingPoints(a, b, k, discriminant(a, b, c, k, m));
+                        QCOMPARE(meeting.kind, Meeting::Found);
                         const std::optional<float> area =
                             areaBetween(a, b, c, k, m, meeting.x1, meeting.x2);
-                        const double expected = std::pow(double(d), 1.5) / (6.0 * a * a);
+                        const double expected = std::pow(d, 1.5) / (6.0 * a * a);
                         QVERIFY(area);
                         QVERIFY2(std::abs(*area - expected) <= 1e-4 * expected + 1e-5,
                                  qPrintable(QString("a=%1 b=%2 c=%3 k=%4 m=%5: %6, not %7")
