@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     const ProgramInfo program = {
         "areaplot",
         "org.calculusplots.areaplot",
+        "Площадь под параболой",
         "Plot a parabola and compute its definite integral between two bounds.",
         "Построить параболу и вычислить определённый интеграл между двумя границами.",
     };

@@ -83,6 +83,7 @@ struct Texts {
     const char *unexpectedValue;
     const char *seeHelp;
     const char *noSession;
+    const char *unreachableSession;
 };
 
 const Texts english = {
@@ -100,6 +101,7 @@ const Texts english = {
     "see %1 --help",
     "cannot open the window: there is no graphical session "
     "(neither DISPLAY nor WAYLAND_DISPLAY is set)",
+    "cannot open the window: the graphical session cannot be reached (%1)",
 };
 
 const Texts russian = {
@@ -117,6 +119,7 @@ const Texts russian = {
     "справка: %1 --help",
     "не удаётся открыть окно: нет графического сеанса "
     "(не заданы ни DISPLAY, ни WAYLAND_DISPLAY)",
+    "не удаётся открыть окно: графический сеанс недоступен (%1)",
 };
 
 QString text(const char *utf8)
@@ -162,6 +165,10 @@ bool prefersRussian(const QProcessEnvironment &environment)
         if (!locale.isEmpty())
             break;
     }
+    // Qt writes UTF-8 whatever the locale, so Russian only where the terminal shows UTF-8.
+    const QString codeset = locale.section(u'.', 1).section(u'@', 0, 0).toLower().remove(u'-');
+    if (codeset != u"utf8")
+        return false;
     // As with gettext, LANGUAGE's list of preferences counts unless the locale is C.
     if (!locale.isEmpty() && locale != u"C" && !locale.startsWith(u"C.") && locale != u"POSIX") {
         const QStringList languages =
@@ -252,6 +259,66 @@ std::optional<int> handleCommandLine(const ProgramInfo &program, int argc, char 
     std::fputs(early->standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(early->standardError.toLocal8Bit().constData(), stderr);
     return early->status;
+}
+
+namespace {
+
+// What the start-up guard needs inside Qt's message handler, which takes no context of ours.
+struct StartUp {
+    QtMessageHandler previous = nullptr;
+    QString failureLine;
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString message;
+    };
+    QList<Held> held;
+};
+StartUp *startUp = nullptr;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no platform it could open, a display that is set but does not answer
+        // among them; it would abort next. The one line says what happened instead.
+        std::fputs(startUp->failureLine.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    startUp->held.append({type, QByteArray(context.category), message});
+}
+
+} // namespace
+
+StartUpGuard::StartUpGuard(const ProgramInfo &program)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const Texts &texts = prefersRussian(environment) ? russian : english;
+    QStringList session;
+    for (const char *variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"})
+        if (const QString value = environment.value(QString::fromLatin1(variable));
+            !value.isEmpty())
+            session << QString::fromLatin1(variable) + u'=' + value;
+    startUp = new StartUp;
+    startUp->failureLine = QString::fromLatin1(program.command) + QStringLiteral(": ") +
+                           text(texts.unreachableSession).arg(session.join(QStringLiteral(", "))) +
+                           u'\n';
+    startUp->previous = qInstallMessageHandler(holdStartUpMessage);
+}
+
+StartUpGuard::~StartUpGuard()
+{
+    qInstallMessageHandler(startUp->previous);
+    // The window opened: what Qt said on the way is said now, as it would have been.
+    for (const StartUp::Held &held : std::as_const(startUp->held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        if (startUp->previous)
+            startUp->previous(held.type, context, held.message);
+        else
+            qt_message_output(held.type, context, held.message);
+    }
+    delete startUp;
+    startUp = nullptr;
 }
 
 void prepareApplication(QApplication &app, const ProgramInfo &program)

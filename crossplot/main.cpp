@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     const ProgramInfo program = {
         "crossplot",
         "org.calculusplots.crossplot",
+        "Площадь между параболой и прямой",
         "Plot a parabola and a line, mark where they meet and compute the area between them.",
         "Построить параболу и прямую, отметить точки пересечения и вычислить площадь между ними.",
     };

@@ -99,10 +99,16 @@ def run_loop_until(done, seconds):
     return done()
 
 
+# What a screen reader calls each program: its menu entry's Russian name.
+NAMES = {
+    "areaplot": "Площадь под параболой",
+    "crossplot": "Площадь между параболой и прямой",
+}
+
 PROGRAM = sys.argv[1]
 boxes, expected = FIGURES[PROGRAM]
 
-app = find_application("org.calculusplots." + PROGRAM)  # the application name is the desktop id
+app = find_application(NAMES[PROGRAM])
 canvas = find(app, pyatspi.ROLE_FRAME, CANVAS)
 if canvas.description != EMPTY:
     fail(f"before any graph the canvas says {canvas.description!r}")

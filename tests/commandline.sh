@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each program given as a terminal over ssh would, with no display at all: --help,
 # --version and a bad option answer in the locale's language, and without an option the
-# program says in one line that it needs a graphical session instead of aborting. Its
+# program says in one line that it needs a graphical session, or that the one named does
+# not answer, instead of aborting. Its
 # manual pages, English and Russian, list every option that --help lists.
 # usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
 set -euo pipefail
@@ -48,6 +49,12 @@ expect() { # description, status, stdout pattern (grep -E), stderr pattern (whol
     fi
 }
 
+# An X display number that nothing serves here.
+unused=90
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do
+    unused=$((unused + 1))
+done
+
 for program in "$@"; do
     name=$(basename "$program")
     english=(LANG=C.UTF-8)
@@ -76,6 +83,13 @@ for program in "$@"; do
     expect "without a display" 1 "" "$name: .*graphical session.*DISPLAY.*WAYLAND_DISPLAY.*"
     run "$program" "${russian[@]}" QT_QPA_PLATFORM=xcb
     expect "without a display in Russian" 1 "" "$name: .*графического сеанса.*DISPLAY.*WAYLAND_DISPLAY.*"
+
+    # A display that is named but does not answer (a stale ssh forward, a session left
+    # after su) ends the program with one line too, not with Qt's abort.
+    run "$program" "${english[@]}" DISPLAY=":$unused"
+    expect "with a display that does not answer" 1 "" "$name: .*graphical session cannot be reached \\(DISPLAY=:$unused\\)"
+    run "$program" "${russian[@]}" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=wayland
+    expect "with a Wayland display that does not answer, in Russian" 1 "" "$name: .*графический сеанс недоступен \\(WAYLAND_DISPLAY=nowhere, QT_QPA_PLATFORM=wayland\\)"
 
     # Where the platform needs no display, the program starts and keeps running.
     QT_QPA_PLATFORM=offscreen env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$work/offscreen" 2>&1 &

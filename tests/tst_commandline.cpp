@@ -20,7 +20,8 @@ private slots:
 
 namespace {
 
-const ProgramInfo areaplot = {"areaplot", "org.calculusplots.areaplot", "Plot it.", "Построить."};
+const ProgramInfo areaplot = {"areaplot", "org.calculusplots.areaplot", "Площадь под параболой",
+                              "Plot it.", "Построить."};
 
 // An environment from "NAME=value" entries, and nothing else.
 QProcessEnvironment environment(const QStringList &entries)
@@ -42,7 +43,12 @@ void TestCommandLine::shouldChooseLanguage_data()
 
     QTest::newRow("nothing set") << QStringList() << false;
     QTest::newRow("LANG Russian") << QStringList{"LANG=ru_RU.UTF-8"} << true;
-    QTest::newRow("LANG bare language") << QStringList{"LANG=ru"} << true;
+    QTest::newRow("LANG Russian, codeset written utf8") << QStringList{"LANG=ru_RU.utf8"} << true;
+    // Without UTF-8 the terminal could not show the Russian texts, which are UTF-8.
+    QTest::newRow("LANG bare language") << QStringList{"LANG=ru"} << false;
+    QTest::newRow("LANG Russian in KOI8-R") << QStringList{"LANG=ru_RU.KOI8-R"} << false;
+    QTest::newRow("LANGUAGE Russian in a Latin-1 locale")
+        << QStringList{"LANG=en_US.ISO-8859-1", "LANGUAGE=ru"} << false;
     QTest::newRow("LANG Russian of Ukraine") << QStringList{"LANG=ru_UA.UTF-8"} << true;
     QTest::newRow("LANG English") << QStringList{"LANG=en_GB.UTF-8"} << false;
     QTest::newRow("LANG C") << QStringList{"LANG=C.UTF-8"} << false;
@@ -52,7 +58,7 @@ void TestCommandLine::shouldChooseLanguage_data()
     QTest::newRow("LC_ALL before LC_MESSAGES")
         << QStringList{"LC_MESSAGES=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << false;
     QTest::newRow("LC_ALL Russian over English LANG")
-        << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.KOI8-R"} << true;
+        << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"} << true;
     QTest::newRow("empty LC_ALL is unset") << QStringList{"LC_ALL=", "LANG=ru_RU.UTF-8"} << true;
     QTest::newRow("numbers alone do not count")
         << QStringList{"LANG=en_US.UTF-8", "LC_NUMERIC=ru_RU.UTF-8"} << false;

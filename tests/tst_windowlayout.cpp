@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-// What both windows show before anything is typed: the places and captions of the design,
+// What both windows show before anything is typed: the places and captions of the form,
 // fonts with Cyrillic glyphs, the keyboard focus order and the names a screen reader reads.
 class TestWindowLayout : public QObject {
     Q_OBJECT
