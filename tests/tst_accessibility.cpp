@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formdriver.h"
 #include "messagecatcher.h"
+#include "programwindow.h"
 #include "testsupport.h"
 
-#include "areaplot/form1.h"
 #include "core/fonts.h"
-#include "crossplot/form1.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -81,13 +79,7 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::open(const QString &program)
 {
-    if (program == "areaplot")
-        m_form = std::make_unique<areaplot::Form1>();
-    else
-        m_form = std::make_unique<crossplot::Form1>();
-    m_driver = std::make_unique<FormDriver>(m_form.get());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(openProgramWindow(program, m_form, m_driver, false));
 }
 
 QString TestAccessibility::canvasText(QAccessible::Text which) const

@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formdriver.h"
 #include "messagecatcher.h"
+#include "programwindow.h"
 #include "testsupport.h"
 
-#include "areaplot/form1.h"
 #include "core/fonts.h"
-#include "crossplot/form1.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -79,14 +77,7 @@ void TestKeyboard::cleanup()
 
 void TestKeyboard::open(const QString &program)
 {
-    if (program == "areaplot")
-        m_form = std::make_unique<areaplot::Form1>();
-    else
-        m_form = std::make_unique<crossplot::Form1>();
-    m_driver = std::make_unique<FormDriver>(m_form.get());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openProgramWindow(program, m_form, m_driver));
     m_driver->type(figure(program));
 }
 
