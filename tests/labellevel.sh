@@ -38,15 +38,8 @@ ink_top_beside() {
 check_program() {
     local program=$1 name
     name=$(basename "$program")
-    "$program" >"$work/$name.log" 2>&1 &
-    local pid=$!
-    local window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "$name: no window appeared"; cat "$work/$name.log"; return 1; }
-    sleep 0.5
+    local pid window
+    start_window "$program" || return 1
     import -window root "$work/$name.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true

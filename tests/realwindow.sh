@@ -70,15 +70,8 @@ check_identity() {
 check_program() {
     local program=$1 name
     name=$(basename "$program")
-    "$program" >"$work/$name.log" 2>&1 &
-    local pid=$!
-    local window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "$name: no window appeared"; cat "$work/$name.log"; return 1; }
-    sleep 0.5
+    local pid window
+    start_window "$program" || return 1
     check_identity "$window" "$name" || { kill "$pid"; return 1; }
 
     # Text boxes by their place in the layout: x, y of a point inside each.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formdriver.h"
 #include "messagecatcher.h"
+#include "programwindow.h"
 #include "testsupport.h"
 
 #include "core/fonts.h"
@@ -33,7 +33,7 @@ private:
     // The columns of the canvas that are red from its top to its bottom.
     QList<int> fullHeightRedColumns() const;
 
-    crossplot::Form1 *m_form = nullptr;
+    std::unique_ptr<QWidget> m_form;
     std::unique_ptr<FormDriver> m_driver;
 };
 
@@ -46,17 +46,13 @@ void TestCrossplotLines::initTestCase()
 void TestCrossplotLines::init()
 {
     failOnUnexpectedWarnings();
-    m_form = new crossplot::Form1;
-    m_driver = std::make_unique<FormDriver>(m_form);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(openProgramWindow("crossplot", m_form, m_driver));
 }
 
 void TestCrossplotLines::cleanup()
 {
     m_driver.reset();
-    delete m_form;
+    m_form.reset();
 }
 
 QList<int> TestCrossplotLines::fullHeightRedColumns() const
