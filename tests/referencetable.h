@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/numbertext.h"
+
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 /// The expected results that tests/reference/reference.py computes with exact rational
 /// arithmetic, read from the table it writes (REFERENCE_TABLE). Singles are compared by
@@ -74,6 +77,19 @@ inline QString text(const QString &quoted)
 inline QByteArray rowName(const QStringList &row)
 {
     return (row[0] + QStringLiteral(" (") + row[1] + QLatin1Char(')')).toUtf8();
+}
+
+/// Compares a computed area with the reference's: its bits, or "overflow" where the
+/// reference finds it beyond the single range, and the text the result box shows.
+inline void compareArea(std::optional<float> result, const QString &area, const QString &shown)
+{
+    if (area == QLatin1String("overflow")) {
+        QCOMPARE(result, std::nullopt);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(hex(*result), area);
+    QCOMPARE(NumberToText(*result), shown);
 }
 
 } // namespace Reference

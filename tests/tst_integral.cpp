@@ -37,15 +37,9 @@ void TestIntegral::shouldMatchTheReference()
     QFETCH(QString, area);
     QFETCH(QString, text);
 
-    const std::optional<float> result =
-        definiteIntegral(abcBounds[0], abcBounds[1], abcBounds[2], abcBounds[3], abcBounds[4]);
-    if (area == QLatin1String("overflow")) {
-        QCOMPARE(result, std::nullopt);
-        return;
-    }
-    QVERIFY(result);
-    QCOMPARE(Reference::hex(*result), area);
-    QCOMPARE(NumberToText(*result), text);
+    Reference::compareArea(
+        definiteIntegral(abcBounds[0], abcBounds[1], abcBounds[2], abcBounds[3], abcBounds[4]),
+        area, text);
 }
 
 QTEST_APPLESS_MAIN(TestIntegral)

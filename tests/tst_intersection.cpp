@@ -70,14 +70,7 @@ void TestIntersection::shouldMatchTheReference()
         return;
     QCOMPARE(Reference::hex(meeting.x1), x1);
     QCOMPARE(Reference::hex(meeting.x2), x2);
-    const std::optional<float> result = areaBetween(a, b, c, k, m, meeting.x1, meeting.x2);
-    if (area == QLatin1String("overflow")) {
-        QCOMPARE(result, std::nullopt);
-        return;
-    }
-    QVERIFY(result);
-    QCOMPARE(Reference::hex(*result), area);
-    QCOMPARE(NumberToText(*result), text);
+    Reference::compareArea(areaBetween(a, b, c, k, m, meeting.x1, meeting.x2), area, text);
 }
 
 void TestIntersection::shouldFindNothingForAStraightParabola_data()
