@@ -15,7 +15,7 @@ namespace {
 
 using namespace SharedLayout;
 
-// The window as designed, in twips, in keyboard focus order.
+// The window's layout, in twips, in keyboard focus order.
 // clang-format off
 constexpr ControlSpec controls[] = {
     {ControlSpec::Label, "Label1", {3240, 120, 6615, 1095},

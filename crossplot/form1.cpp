@@ -15,7 +15,7 @@ namespace {
 
 using namespace SharedLayout;
 
-// The window as designed, in twips, in keyboard focus order.
+// The window's layout, in twips, in keyboard focus order.
 // clang-format off
 constexpr ControlSpec controls[] = {
     {ControlSpec::Label, "Label1", {0, 240, 12135, 615},

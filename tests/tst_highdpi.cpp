@@ -100,7 +100,7 @@ void TestHighDpi::shouldScaleTheLayout()
 
     const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QCOMPARE(form->devicePixelRatioF(), ratio);
-    // Logical sizes stay those of the design; device pixels grow with the ratio.
+    // Logical sizes stay those of the layout table; device pixels grow with the ratio.
     QCOMPARE(form->size(), QSize(824, 687));
     const Picture *picture = FormDriver(form.get()).picture();
     QCOMPARE(picture->size(), QSize(441, 449));
