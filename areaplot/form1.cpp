@@ -5,9 +5,9 @@
 
 #include "integral.h"
 
-#include "core/canvas.h"
-#include "core/graph.h"
-#include "core/messages.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/graph.h"
+#include "core/window/messages.h"
 
 namespace areaplot {
 

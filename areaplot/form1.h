@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/formulawindow.h"
+#include "core/window/formulawindow.h"
 
 namespace areaplot {
 

@@ -3,7 +3,7 @@
 
 #include "integral.h"
 
-#include "core/powers.h"
+#include "core/numbers/powers.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "form1.h"
 
-#include "core/program.h"
+#include "core/startup/program.h"
 
 int main(int argc, char *argv[])
 {

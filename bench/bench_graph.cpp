@@ -6,11 +6,11 @@
 // matter are printed after the table.
 
 #include "areaplot/form1.h"
-#include "core/fonts.h"
-#include "core/graph.h"
-#include "core/picture.h"
-#include "core/picturesession.h"
-#include "core/worldmap.h"
+#include "core/window/fonts.h"
+#include "core/drawing/graph.h"
+#include "core/drawing/picture.h"
+#include "core/drawing/picturesession.h"
+#include "core/drawing/worldmap.h"
 #include "crossplot/form1.h"
 
 #include <QApplication>

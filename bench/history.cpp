@@ -7,8 +7,8 @@
 // usage: history EARLIER
 
 #include "areaplot/form1.h"
-#include "core/fonts.h"
-#include "core/picture.h"
+#include "core/window/fonts.h"
+#include "core/drawing/picture.h"
 #include "crossplot/form1.h"
 
 #include <QApplication>

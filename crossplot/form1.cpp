@@ -3,9 +3,9 @@
 
 #include "form1.h"
 
-#include "core/canvas.h"
-#include "core/graph.h"
-#include "core/messages.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/graph.h"
+#include "core/window/messages.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "intersection.h"
 
-#include "core/formulawindow.h"
+#include "core/window/formulawindow.h"
 
 namespace crossplot {
 

@@ -3,7 +3,7 @@
 
 #include "intersection.h"
 
-#include "core/powers.h"
+#include "core/numbers/powers.h"
 
 #include <cmath>
 

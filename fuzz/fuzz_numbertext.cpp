@@ -9,7 +9,7 @@
 // - NumberToText of a value reads back as that value rounded to seven significant digits.
 // The first byte picks the locale; the rest is the text, or the bits of a single.
 
-#include "core/numbertext.h"
+#include "core/numbers/numbertext.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/drawing/picture.h"
+
+#include "core/window/fonts.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+
+Picture::Picture(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    setFocusPolicy(Qt::TabFocus);
+    setFont(makeFont({"MS Sans Serif", 8.0}));
+}
+
+WorldMap Picture::worldMap() const
+{
+    // Without a world window, a world point is the centre of the pixel it names.
+    const QSize area = areaSize();
+    const WorldWindow pixels{0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
+                             float(std::max(area.height() - 1, 1))};
+    return WorldMap(m_window.value_or(pixels), area);
+}
+
+void Picture::fitImage()
+{
+    // The image only grows: a drawing area that shrinks and grows again finds its pixels.
+    const qreal ratio = devicePixelRatioF();
+    const qreal oldRatio = m_image.isNull() ? ratio : m_image.devicePixelRatio();
+    const QSize logical = areaSize().expandedTo(m_image.size() / oldRatio);
+    const QSize wanted = logical * ratio;
+    if (m_image.size() == wanted && oldRatio == ratio)
+        return;
+    QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    if (!m_image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+    m_image = image;
+}
+
+void Picture::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitImage();
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    fitImage();
+    // The keyboard focus shows as the frame in the highlight colour. The style's own focus
+    // indicator would be laid over the drawing area and tint everything drawn. Without the
+    // focus, the frame's ground is painted under the style's frame lines, which above a
+    // scale factor of 1 cover fewer device pixels than the frame is wide.
+    const bool focused = hasFocus();
+    {
+        QPainter painter(this);
+        const QColor ground = palette().color(focused ? QPalette::Highlight : backgroundRole());
+        for (const QRect &part : QRegion(rect()).subtracted(contentsRect()))
+            painter.fillRect(part, ground);
+    }
+    if (!focused)
+        QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.drawImage(contentsRect().topLeft(), m_image);
+}

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/drawing/canvas.h"
+#include "core/drawing/worldmap.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+
+class Picture;
+
+/// Draws into a Picture's backing image for the length of one routine: one painter, opened
+/// only when a line or a number needs it, and one repaint of the widget when the session ends.
+/// Points and straight axis-parallel lines are written into the image's pixels directly.
+class PictureSession final : public Canvas {
+public:
+    explicit PictureSession(Picture &picture);
+    ~PictureSession() override;
+
+    PictureSession(const PictureSession &) = delete;
+    PictureSession &operator=(const PictureSession &) = delete;
+
+    void SetScale(float left, float top, float right, float bottom) override;
+    void DrawLine(float x1, float y1, float x2, float y2,
+                  std::optional<QRgb> colour = std::nullopt) override;
+    void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
+    void PrintNumber(int n) override;
+
+private:
+    // Fills a rectangle given in logical pixels, clipped to the image.
+    void fill(int left, int top, int width, int height, QRgb colour);
+    QPainter &painter();
+
+    Picture &m_picture;
+    QImage &m_image;
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    qreal m_ratio = 1.0;
+    QSize m_area;
+    QSize m_deviceArea;
+    WorldMap m_map;
+    std::optional<QPoint> m_current;
+    std::optional<QPainter> m_painter;
+};

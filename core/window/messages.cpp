@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/window/messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Characters that show as nothing, or as a blank that cannot be told from the plain one.
+bool isInvisible(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return code != U' ';
+    default:
+        break;
+    }
+    // Default-ignorable characters of other categories (combining grapheme joiner, Hangul
+    // fillers, variation selectors, tags...) and the empty Braille pattern.
+    constexpr std::pair<char32_t, char32_t> blankRanges[] = {
+        {0x034F, 0x034F},   {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+        {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFFA0, 0xFFA0},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    return std::any_of(std::begin(blankRanges), std::end(blankRanges), [code](const auto &range) {
+        return code >= range.first && code <= range.second;
+    });
+}
+
+QString codeOf(char32_t code)
+{
+    return QStringLiteral("\u27e8U+%1\u27e9")
+        .arg(QString::number(uint(code), 16).toUpper(), 4, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString quotedText(const QString &text)
+{
+    constexpr int longest = 40; // characters shown before the text is cut
+    QString shown;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
+        if (characters == longest) {
+            shown += QChar(0x2026);
+            break;
+        }
+        const qsizetype start = i;
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isInvisible(code))
+            shown += codeOf(code);
+        else
+            shown += QStringView(text).mid(start, i + 1 - start);
+    }
+    return QChar(0x00ab) + shown + QChar(0x00bb);
+}
+
+QString largestAcceptedNumber()
+{
+    // The shortest text that reads back as the largest single: anything up to it is taken.
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                         std::numeric_limits<float>::max());
+    return QString::fromLatin1(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+}
+
+void showWarning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box.exec();
+}
+
+QString inputProblemTitle()
+{
+    return QStringLiteral("Ошибка ввода");
+}
+
+QString inputProblemText(const QString &quantity, const QString &text, ConversionError error)
+{
+    switch (error) {
+    case ConversionError::Empty:
+        return QStringLiteral("Поле %1 пусто. Введите число, например 1.5 или -2.").arg(quantity);
+    case ConversionError::NotANumber:
+        return QStringLiteral("В поле %1 не число: %2. Введите число, например 1.5 или -2.")
+            .arg(quantity, quotedText(text));
+    case ConversionError::OutOfRange:
+        return QStringLiteral("Число в поле %1 слишком велико по модулю: %2. "
+                              "Допустимы числа от -%3 до %3.")
+            .arg(quantity, quotedText(text.trimmed()), largestAcceptedNumber());
+    case ConversionError::None:
+        break;
+    }
+    return {};
+}
+
+QString areaProblemTitle()
+{
+    return QStringLiteral("Ошибка вычисления");
+}
+
+QString areaOverflowText()
+{
+    return QStringLiteral("Площадь слишком велика по модулю и не может быть показана: "
+                          "допустимы числа от -%1 до %1.")
+        .arg(largestAcceptedNumber());
+}
+
+QString describedNumber(float value)
+{
+    return NumberToText(value).trimmed();
+}
+
+QString emptyGraphDescription()
+{
+    return QStringLiteral("Пусто: введите коэффициенты и нажмите «Построить график».");
+}
+
+QString parabolaDescription(float a, float b, float c)
+{
+    return QStringLiteral("Оси x от -5 до 5 и y от -8 до 8. "
+                          "Парабола f(x) = a·x² + b·x + c, где a = %1, b = %2, c = %3.")
+        .arg(describedNumber(a), describedNumber(b), describedNumber(c));
+}

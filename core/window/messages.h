@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/numbers/numbertext.h"
+
+#include <QString>
+
+class QWidget;
+
+/// Shows a modal warning with plain text (nothing in it is read as markup) and waits
+/// until the user closes it.
+void showWarning(QWidget *parent, const QString &title, const QString &text);
+
+/// A text as a warning quotes it, between guillemets: characters a reader cannot see
+/// (control and format characters such as zero-width spaces and direction marks, blanks
+/// other than the plain one) show as codes such as ⟨U+200B⟩, and a text of more than 40
+/// characters is cut after the 40th with an ellipsis.
+QString quotedText(const QString &text);
+
+/// The largest magnitude a text box accepts, as warnings quote it: 3.4028235e+38, the
+/// shortest text that reads as the largest single.
+QString largestAcceptedNumber();
+
+/// The title of a warning about a text box.
+QString inputProblemTitle();
+
+/// What is wrong with the text of the box that holds the named quantity.
+QString inputProblemText(const QString &quantity, const QString &text, ConversionError error);
+
+/// The title and text of the warning about an area beyond the single range.
+QString areaProblemTitle();
+QString areaOverflowText();
+
+/// A number in a description of the graph: as the result box shows it, without the blank
+/// before a positive one.
+QString describedNumber(float value);
+
+/// What the canvas tells a screen reader before the first graph.
+QString emptyGraphDescription();
+
+/// The start of every graph's description: the axes and the parabola with its coefficients.
+QString parabolaDescription(float a, float b, float c);

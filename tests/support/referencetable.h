@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/numbers/numbertext.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+/// The expected results that tests/reference/reference.py computes with exact rational
+/// arithmetic, read from the table it writes (REFERENCE_TABLE). Singles are compared by
+/// their bit patterns, as eight hexadecimal digits, so a difference shows as one.
+namespace Reference {
+
+/// The rows of one kind, each as its tab-separated fields after the kind.
+inline QList<QStringList> rows(const QString &kind)
+{
+    QFile file(QStringLiteral(REFERENCE_TABLE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", REFERENCE_TABLE);
+    QList<QStringList> result;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.takeFirst() == kind)
+            result.append(fields);
+    }
+    if (result.isEmpty())
+        qFatal("no %s rows in %s", qPrintable(kind), REFERENCE_TABLE);
+    return result;
+}
+
+/// The bit pattern of a single as the table writes it.
+inline QString hex(float value)
+{
+    return QStringLiteral("%1").arg(std::bit_cast<std::uint32_t>(value), 8, 16, QLatin1Char('0'));
+}
+
+/// The single with the given bit pattern.
+inline float single(const QString &hex)
+{
+    bool ok = false;
+    const std::uint32_t bits = hex.toUInt(&ok, 16);
+    if (!ok || hex.size() != 8)
+        qFatal("not a bit pattern: %s", qPrintable(hex));
+    return std::bit_cast<float>(bits);
+}
+
+/// The singles of blank-separated bit patterns.
+inline QList<float> singles(const QString &hexes)
+{
+    QList<float> values;
+    for (const QString &h : hexes.split(QLatin1Char(' ')))
+        values.append(single(h));
+    return values;
+}
+
+/// A quoted text of the table without its quotes.
+inline QString text(const QString &quoted)
+{
+    if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"')) ||
+        !quoted.endsWith(QLatin1Char('"')))
+        qFatal("not a quoted text: %s", qPrintable(quoted));
+    return quoted.mid(1, quoted.size() - 2);
+}
+
+/// A row name that also shows what was typed.
+inline QByteArray rowName(const QStringList &row)
+{
+    return (row[0] + QStringLiteral(" (") + row[1] + QLatin1Char(')')).toUtf8();
+}
+
+/// Compares a computed area with the reference's: its bits, or "overflow" where the
+/// reference finds it beyond the single range, and the text the result box shows.
+inline void compareArea(std::optional<float> result, const QString &area, const QString &shown)
+{
+    if (area == QLatin1String("overflow")) {
+        QCOMPARE(result, std::nullopt);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(hex(*result), area);
+    QCOMPARE(NumberToText(*result), shown);
+}
+
+} // namespace Reference

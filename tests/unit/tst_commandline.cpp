@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/startup/program.h"
+
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldChooseLanguage_data();
+    void shouldChooseLanguage();
+    void shouldOpenWindow_data();
+    void shouldOpenWindow();
+    void shouldEndEarly_data();
+    void shouldEndEarly();
+    void shouldListWhatItAccepts();
+};
+
+namespace {
+
+const ProgramInfo areaplot = {"areaplot", "org.calculusplots.areaplot", "Площадь под параболой",
+                              "Plot it.", "Построить."};
+
+// An environment from "NAME=value" entries, and nothing else.
+QProcessEnvironment environment(const QStringList &entries)
+{
+    QProcessEnvironment result;
+    for (const QString &entry : entries)
+        result.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    return result;
+}
+
+const QStringList x11 = {QStringLiteral("DISPLAY=:0")};
+
+} // namespace
+
+void TestCommandLine::shouldChooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("russian");
+
+    QTest::newRow("nothing set") << QStringList() << false;
+    QTest::newRow("LANG Russian") << QStringList{"LANG=ru_RU.UTF-8"} << true;
+    QTest::newRow("LANG Russian, codeset written utf8") << QStringList{"LANG=ru_RU.utf8"} << true;
+    // Without UTF-8 the terminal could not show the Russian texts, which are UTF-8.
+    QTest::newRow("LANG bare language") << QStringList{"LANG=ru"} << false;
+    QTest::newRow("LANG Russian in KOI8-R") << QStringList{"LANG=ru_RU.KOI8-R"} << false;
+    QTest::newRow("LANGUAGE Russian in a Latin-1 locale")
+        << QStringList{"LANG=en_US.ISO-8859-1", "LANGUAGE=ru"} << false;
+    QTest::newRow("LANG Russian of Ukraine") << QStringList{"LANG=ru_UA.UTF-8"} << true;
+    QTest::newRow("LANG English") << QStringList{"LANG=en_GB.UTF-8"} << false;
+    QTest::newRow("LANG C") << QStringList{"LANG=C.UTF-8"} << false;
+    QTest::newRow("not a prefix match") << QStringList{"LANG=rup_RO"} << false;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"} << true;
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{"LC_MESSAGES=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << false;
+    QTest::newRow("LC_ALL Russian over English LANG")
+        << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"} << true;
+    QTest::newRow("empty LC_ALL is unset") << QStringList{"LC_ALL=", "LANG=ru_RU.UTF-8"} << true;
+    QTest::newRow("numbers alone do not count")
+        << QStringList{"LANG=en_US.UTF-8", "LC_NUMERIC=ru_RU.UTF-8"} << false;
+    QTest::newRow("LANGUAGE prefers Russian")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de:ru:en"} << true;
+    QTest::newRow("LANGUAGE prefers English")
+        << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en_GB:ru"} << false;
+    QTest::newRow("LANGUAGE without either")
+        << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=de:fr"} << true;
+    QTest::newRow("LANGUAGE ignored in the C locale")
+        << QStringList{"LANG=C", "LANGUAGE=ru"} << false;
+}
+
+void TestCommandLine::shouldChooseLanguage()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, russian);
+    QCOMPARE(prefersRussian(environment(entries)), russian);
+}
+
+void TestCommandLine::shouldOpenWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("no argument, X11") << QStringList() << x11;
+    QTest::newRow("no argument, Wayland") << QStringList() << QStringList{"WAYLAND_DISPLAY=w-0"};
+    QTest::newRow("offscreen, no display")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"};
+    QTest::newRow("offscreen with plugin options")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen:fontconfig"};
+    QTest::newRow("a list with a platform that needs no display")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb;minimal"};
+    QTest::newRow("-platform on the command line")
+        << QStringList{"-platform", "offscreen"} << QStringList();
+    QTest::newRow("--platform=") << QStringList{"--platform=vnc"} << QStringList();
+    QTest::newRow("-display on the command line") << QStringList{"-display", ":1"} << QStringList();
+    QTest::newRow("Qt's style options")
+        << QStringList{"-style", "fusion", "-reverse", "-stylesheet=a.qss"} << x11;
+    QTest::newRow("Qt's window options")
+        << QStringList{"-qwindowgeometry", "900x700+0+0", "-qwindowtitle", "T"} << x11;
+}
+
+void TestCommandLine::shouldOpenWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, entries);
+    const std::optional<EarlyExit> early = checkStart(areaplot, arguments, environment(entries));
+    QVERIFY2(!early, qPrintable(early ? early->standardError : QString()));
+}
+
+void TestCommandLine::shouldEndEarly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    const QString help = QStringLiteral("Usage: areaplot [options]\nPlot it.\n");
+    const QString russianHelp = QStringLiteral("Использование: areaplot [параметры]\nПостроить.\n");
+    const QString version = QStringLiteral("areaplot 1.0\n");
+    const QStringList russian = {"LANG=ru_RU.UTF-8"};
+    const QStringList noDisplay = {"LANG=C.UTF-8", "QT_QPA_PLATFORM=xcb"};
+
+    QTest::newRow("--help") << QStringList{"--help"} << x11 << 0 << help << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << x11 << 0 << help << QString();
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << x11 << 0 << help << QString();
+    QTest::newRow("--help without a display")
+        << QStringList{"--help"} << QStringList() << 0 << help << QString();
+    QTest::newRow("--help in Russian")
+        << QStringList{"--help"} << russian << 0 << russianHelp << QString();
+    QTest::newRow("help wins over the platform")
+        << QStringList{"-platform", "xcb", "--help"} << QStringList() << 0 << help << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << version
+                               << QString();
+    QTest::newRow("-v in Russian") << QStringList{"-v"} << russian << 0 << version << QString();
+
+    QTest::newRow("unknown long option")
+        << QStringList{"--bogus"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--bogus' (see areaplot --help)\n");
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '-x' (see areaplot --help)\n");
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--size=3"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--size' (see areaplot --help)\n");
+    QTest::newRow("unknown option before --help")
+        << QStringList{"--bogus", "--help"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--bogus' (see areaplot --help)\n");
+    QTest::newRow("unknown option without a display")
+        << QStringList{"--bogus"} << QStringList() << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--bogus' (see areaplot --help)\n");
+    QTest::newRow("unknown option in Russian")
+        << QStringList{"--bogus"} << russian << 2 << QString()
+        << QStringLiteral("areaplot: неизвестный параметр «--bogus» (справка: areaplot --help)\n");
+    QTest::newRow("an argument")
+        << QStringList{"graph.txt"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unexpected argument 'graph.txt' (see areaplot --help)\n");
+    QTest::newRow("an argument after --")
+        << QStringList{"--", "--help"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unexpected argument '--help' (see areaplot --help)\n");
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-platform"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-platform' needs a value (see areaplot --help)\n");
+    QTest::newRow("value given to --help")
+        << QStringList{"--help=all"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '--help' takes no value (see areaplot --help)\n");
+
+    const QString noSession =
+        QStringLiteral("areaplot: cannot open the window: there is no graphical session "
+                       "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    QTest::newRow("no display") << QStringList() << QStringList() << 1 << QString() << noSession;
+    QTest::newRow("empty DISPLAY") << QStringList() << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="}
+                                   << 1 << QString() << noSession;
+    QTest::newRow("xcb without a display")
+        << QStringList() << noDisplay << 1 << QString() << noSession;
+    QTest::newRow("-platform xcb over offscreen")
+        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 1
+        << QString() << noSession;
+    QTest::newRow("wayland without a display")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland"} << 1 << QString() << noSession;
+    QTest::newRow("no display in Russian")
+        << QStringList() << russian << 1 << QString()
+        << QStringLiteral("areaplot: не удаётся открыть окно: нет графического сеанса "
+                          "(не заданы ни DISPLAY, ни WAYLAND_DISPLAY)\n");
+}
+
+void TestCommandLine::shouldEndEarly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, entries);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    const std::optional<EarlyExit> early = checkStart(areaplot, arguments, environment(entries));
+    QVERIFY(early);
+    QCOMPARE(early->status, status);
+    QCOMPARE(early->standardError, error);
+    // The help's first lines are the usage and the summary; the rest is checked below.
+    QCOMPARE(early->standardOutput.left(output.size()), output);
+    QCOMPARE(early->standardOutput.isEmpty(), output.isEmpty());
+}
+
+void TestCommandLine::shouldListWhatItAccepts()
+{
+    for (const QStringList &entries : {x11, QStringList{"LANG=ru_RU.UTF-8"}}) {
+        const std::optional<EarlyExit> early =
+            checkStart(areaplot, {QStringLiteral("--help")}, environment(entries));
+        QVERIFY(early);
+        const QString &help = early->standardOutput;
+        for (const char *word :
+             {"-h, --help", "-v, --version", "-platform", "-style", "man areaplot"})
+            QVERIFY2(help.contains(QLatin1String(word)), word);
+        // Qt's own options pass on unlisted, as Qt's help leaves them out too.
+        QVERIFY(!help.contains(QLatin1String("-qwindowgeometry")));
+        QVERIFY(!help.contains(QLatin1String("-widgetcount")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/fusedmultiplyadd.h"
+#include "support/referencetable.h"
+
+#include "core/numbers/numbertext.h"
+#include "crossplot/intersection.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+
+Q_DECLARE_METATYPE(Meeting::Kind)
+
+// The discriminant, the meeting abscissas and the area between against the exact
+// reference, bit for bit and character for character; the straight parabola and the
+// enclosed area's closed form by hand.
+class TestIntersection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { skipWithoutFusedMultiplyAdd(); }
+    void shouldMatchTheReference_data();
+    void shouldMatchTheReference();
+    void shouldFindNothingForAStraightParabola_data();
+    void shouldFindNothingForAStraightParabola();
+    void shouldComputeZeroBeforeAnyGraph();
+    void shouldMatchTheClosedFormOfTheEnclosedArea();
+};
+
+void TestIntersection::shouldMatchTheReference_data()
+{
+    QTest::addColumn<QList<float>>("abckm");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<Meeting::Kind>("kind");
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("x2");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("text");
+
+    const QHash<QString, Meeting::Kind> kinds{
+        {"found", Meeting::Found}, {"none", Meeting::None}, {"out of range", Meeting::OutOfRange}};
+    for (const QStringList &row : Reference::rows(QStringLiteral("meeting"))) {
+        QVERIFY(kinds.contains(row[4]));
+        QTest::newRow(Reference::rowName(row))
+            << Reference::singles(row[2]) << row[3] << kinds[row[4]] << row[5] << row[6] << row[7]
+            << Reference::text(row[8]);
+    }
+}
+
+void TestIntersection::shouldMatchTheReference()
+{
+    QFETCH(QList<float>, abckm);
+    QFETCH(QString, d);
+    QFETCH(Meeting::Kind, kind);
+    QFETCH(QString, x1);
+    QFETCH(QString, x2);
+    QFETCH(QString, area);
+    QFETCH(QString, text);
+
+    const auto [a, b, c, k, m] = std::array{abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]};
+    const float discriminantOf = discriminant(a, b, c, k, m);
+    QCOMPARE(Reference::hex(discriminantOf), d);
+    const Meeting meeting = meetingPoints(a, b, k, discriminantOf);
+    QCOMPARE(meeting.kind, kind);
+    if (kind != Meeting::Found)
+        return;
+    QCOMPARE(Reference::hex(meeting.x1), x1);
+    QCOMPARE(Reference::hex(meeting.x2), x2);
+    Reference::compareArea(areaBetween(a, b, c, k, m, meeting.x1, meeting.x2), area, text);
+}
+
+void TestIntersection::shouldFindNothingForAStraightParabola_data()
+{
+    QTest::addColumn<QList<float>>("abckm");
+    QTest::addColumn<float>("d");
+
+    // With a = 0 the discriminant is (b - k)², and nothing is divided by a + a.
+    QTest::newRow("crossing lines") << QList<float>{0, 3, 5, 1, 2} << 4.0f;
+    QTest::newRow("parallel lines") << QList<float>{0, 1, 1, 1, 0} << 0.0f;
+}
+
+void TestIntersection::shouldFindNothingForAStraightParabola()
+{
+    QFETCH(QList<float>, abckm);
+    QFETCH(float, d);
+
+    QCOMPARE(discriminant(abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]), d);
+    QCOMPARE(meetingPoints(abckm[0], abckm[1], abckm[3], d).kind, Meeting::None);
+}
+
+void TestIntersection::shouldComputeZeroBeforeAnyGraph()
+{
+    // Every stored value is 0 when the window opens.
+    const std::optional<float> area = areaBetween(0, 0, 0, 0, 0, 0, 0);
+    QVERIFY(area);
+    QCOMPARE(*area, 0.0f);
+    QCOMPARE(NumberToText(*area), QStringLiteral(" 0"));
+}
+
+void TestIntersection::shouldMatchTheClosedFormOfTheEnclosedArea()
+{
+    int checked = 0;
+    for (const float a : {-3.0f, -1.0f, -0.25f, 0.5f, 1.0f, 2.5f})
+        for (const float b : {-2.0f, 0.0f, 1.5f})
+            for (const float c : {-1.0f, 0.0f, 3.0f})
+                for (const float k : {-1.0f, 0.5f, 2.0f})
+                    for (const float m : {-2.0f, 0.0f, 4.0f}) {
+                        // With coefficients in quarters the discriminant is exact in
+                        // double, so the closed form's D comes from the test alone.
+                        const double d =
+                            (double(b) - k) * (double(b) - k) - 4.0 * a * (double(c) - m);
+                        if (d < 0.01)
+                            continue;
+                        const Meeting meeting = meetingPoints(a, b, k, discriminant(a, b, c, k, m));
+                        QCOMPARE(meeting.kind, Meeting::Found);
+                        const std::optional<float> area =
+                            areaBetween(a, b, c, k, m, meeting.x1, meeting.x2);
+                        const double expected = std::pow(d, 1.5) / (6.0 * a * a);
+                        QVERIFY(area);
+                        QVERIFY2(std::abs(*area - expected) <= 1e-4 * expected + 1e-5,
+                                 qPrintable(QString("a=%1 b=%2 c=%3 k=%4 m=%5: %6, not %7")
+                                                .arg(a)
+                                                .arg(b)
+                                                .arg(c)
+                                                .arg(k)
+                                                .arg(m)
+                                                .arg(*area)
+                                                .arg(expected)));
+                        ++checked;
+                    }
+    QVERIFY(checked > 100);
+}
+
+QTEST_APPLESS_MAIN(TestIntersection)
+#include "tst_intersection.moc"

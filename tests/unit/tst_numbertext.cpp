@@ -1,0 +1,339 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/referencetable.h"
+
+#include "core/window/messages.h"
+#include "core/numbers/numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(ConversionError)
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldReadNumbers_data();
+    void shouldReadNumbers();
+    void shouldRejectText_data();
+    void shouldRejectText();
+    void shouldKeepSignOfTinyNumbers();
+    void shouldRoundAsTheReference_data();
+    void shouldRoundAsTheReference();
+    void shouldWriteNumbers_data();
+    void shouldWriteNumbers();
+    void shouldReadBackWhatItWrites_data();
+    void shouldReadBackWhatItWrites();
+    void shouldReadTheMinusSign_data();
+    void shouldReadTheMinusSign();
+    void shouldShowInvisibleCharactersAsCodes_data();
+    void shouldShowInvisibleCharactersAsCodes();
+    void shouldQuoteTheLargestAcceptedNumber();
+};
+
+namespace {
+
+const QLocale comma(QLocale::Russian, QLocale::Russia);
+const QLocale period(QLocale::English, QLocale::UnitedStates);
+const QLocale cLocale = QLocale::c();
+
+void addLocales(const char *name, const QString &text, float value)
+{
+    QTest::addRow("%s, comma locale", name) << comma << text << value;
+    QTest::addRow("%s, period locale", name) << period << text << value;
+    QTest::addRow("%s, C locale", name) << cLocale << text << value;
+}
+
+} // namespace
+
+void TestNumberText::shouldReadNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+
+    addLocales("integer", "42", 42.0f);
+    addLocales("negative", "-3", -3.0f);
+    addLocales("plus sign", "+7", 7.0f);
+    addLocales("period separator", "2.5", 2.5f);
+    addLocales("blanks around", "  -0.25\t", -0.25f);
+    addLocales("no integer part", ".5", 0.5f);
+    addLocales("no fraction digits", "5.", 5.0f);
+    addLocales("exponent", "1.5e3", 1500.0f);
+    addLocales("capital exponent, signed", "-2E-2", -0.02f);
+    addLocales("shown result pasted back", " 0.6666667", 0.6666667f);
+    addLocales("largest single", "3.40282347e38", std::numeric_limits<float>::max());
+    addLocales("rounds down to the largest single", "3.4028235e38",
+               std::numeric_limits<float>::max());
+    addLocales("smallest subnormal", "1.4e-45", std::numeric_limits<float>::denorm_min());
+    addLocales("long digit string", "0.1000000000000000000000000001", 0.1f);
+    QTest::newRow("comma separator, comma locale") << comma << "2,5" << 2.5f;
+    QTest::newRow("comma with exponent, comma locale") << comma << "-1,25e1" << -12.5f;
+    QTest::newRow("comma separator, German locale")
+        << QLocale(QLocale::German, QLocale::Germany) << "0,75" << 0.75f;
+    QTest::newRow("period is decimal in German locale")
+        << QLocale(QLocale::German, QLocale::Germany) << "1.000" << 1.0f;
+    QTest::newRow("non-breaking blank around") << comma << QString("\u00a07\u00a0") << 7.0f;
+}
+
+void TestNumberText::shouldReadNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(float, value);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    QCOMPARE(conversion.error, ConversionError::None);
+    QCOMPARE(conversion.value, value);
+}
+
+void TestNumberText::shouldRejectText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ConversionError>("error");
+
+    const auto rows = [](const char *name, const QString &text, ConversionError error) {
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", name, qPrintable(locale.name())) << locale << text << error;
+    };
+    rows("empty", "", ConversionError::Empty);
+    rows("blanks only", "   ", ConversionError::Empty);
+    rows("letters", "abc", ConversionError::NotANumber);
+    rows("trailing letters", "12abc", ConversionError::NotANumber);
+    rows("inner blank", "1 000", ConversionError::NotANumber);
+    rows("two separators", "1.2.3", ConversionError::NotANumber);
+    rows("sign alone", "-", ConversionError::NotANumber);
+    rows("point alone", ".", ConversionError::NotANumber);
+    rows("two signs", "--1", ConversionError::NotANumber);
+    rows("exponent without digits", "1e", ConversionError::NotANumber);
+    rows("exponent alone", "e5", ConversionError::NotANumber);
+    rows("inf", "inf", ConversionError::NotANumber);
+    rows("negative infinity", "-Infinity", ConversionError::NotANumber);
+    rows("nan", "NaN", ConversionError::NotANumber);
+    rows("hexadecimal", "0x10", ConversionError::NotANumber);
+    rows("formula", "1/3", ConversionError::NotANumber);
+    rows("Cyrillic letter", "Х0", ConversionError::NotANumber);
+    rows("beyond the single range", "1e39", ConversionError::OutOfRange);
+    rows("negative beyond the single range", "-3.5e38", ConversionError::OutOfRange);
+    rows("beyond even double", "1e400", ConversionError::OutOfRange);
+    rows("many digits beyond", "340282357000000000000000000000000000000",
+         ConversionError::OutOfRange);
+    QTest::newRow("comma in period locale") << period << "2,5" << ConversionError::NotANumber;
+    QTest::newRow("comma in C locale") << cLocale << "2,5" << ConversionError::NotANumber;
+    QTest::newRow("group separator, period locale")
+        << period << "1,000.5" << ConversionError::NotANumber;
+    QTest::newRow("group separator, comma locale")
+        << comma << QString("1\u00a0000") << ConversionError::NotANumber;
+    QTest::newRow("comma and period, comma locale")
+        << comma << "1,000.5" << ConversionError::NotANumber;
+}
+
+void TestNumberText::shouldRejectText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(ConversionError, error);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    QCOMPARE(conversion.error, error);
+    QVERIFY(!conversion);
+}
+
+void TestNumberText::shouldKeepSignOfTinyNumbers()
+{
+    // Too small for a single: zero, not an error.
+    const Conversion positive = TextToSingle("1e-50", cLocale);
+    const Conversion negative = TextToSingle("-1e-400", cLocale);
+    QVERIFY(positive);
+    QVERIFY(negative);
+    QCOMPARE(positive.value, 0.0f);
+    QVERIFY(!std::signbit(positive.value));
+    QCOMPARE(negative.value, 0.0f);
+    QVERIFY(std::signbit(negative.value));
+}
+
+void TestNumberText::shouldRoundAsTheReference_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+
+    // Texts that lie halfway between two singles or next to the ends of the single range.
+    for (const QStringList &row : Reference::rows(QStringLiteral("read")))
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", qPrintable(row[0]), qPrintable(locale.name()))
+                << locale << Reference::text(row[1]) << row[2];
+}
+
+void TestNumberText::shouldRoundAsTheReference()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    if (bits == QLatin1String("out of range")) {
+        QCOMPARE(conversion.error, ConversionError::OutOfRange);
+        return;
+    }
+    QCOMPARE(conversion.error, ConversionError::None);
+    QCOMPARE(Reference::hex(conversion.value), bits);
+}
+
+void TestNumberText::shouldWriteNumbers_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+
+    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
+        QTest::newRow(qPrintable(row[0])) << Reference::single(row[1]) << Reference::text(row[2]);
+    QTest::newRow("infinity has no text") << std::numeric_limits<float>::infinity() << "";
+    QTest::newRow("nan has no text") << std::numeric_limits<float>::quiet_NaN() << "";
+}
+
+void TestNumberText::shouldWriteNumbers()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(NumberToText(value), text);
+}
+
+void TestNumberText::shouldReadBackWhatItWrites_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+
+    // A shown result pasted back reads as the shown digits in every locale.
+    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", qPrintable(row[0]), qPrintable(locale.name()))
+                << locale << Reference::text(row[2]) << row[3];
+}
+
+void TestNumberText::shouldReadBackWhatItWrites()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+
+    const Conversion back = TextToSingle(text, locale);
+    QVERIFY2(back, qPrintable(text));
+    QCOMPARE(Reference::hex(back.value), bits);
+}
+
+void TestNumberText::shouldReadTheMinusSign_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ConversionError>("error");
+    QTest::addColumn<float>("value");
+
+    const QString minus(QChar(0x2212));
+    const auto rows = [](const char *name, const QString &text, ConversionError error,
+                         float value) {
+        for (const QLocale &locale : {comma, period, cLocale})
+            QTest::addRow("%s, %s", name, qPrintable(locale.name()))
+                << locale << text << error << value;
+    };
+    rows("integer", minus + "3", ConversionError::None, -3.0f);
+    rows("fraction with a period", minus + "0.25", ConversionError::None, -0.25f);
+    rows("exponent sign", "1.5e" + minus + "3", ConversionError::None, 0.0015f);
+    rows("both signs", minus + "2E" + minus + "1", ConversionError::None, -0.2f);
+    rows("blanks around", " " + minus + "7 ", ConversionError::None, -7.0f);
+    rows("sign alone", minus, ConversionError::NotANumber, 0.0f);
+    rows("two minus signs", minus + minus + "1", ConversionError::NotANumber, 0.0f);
+    rows("minus after a hyphen-minus", "-" + minus + "1", ConversionError::NotANumber, 0.0f);
+    rows("plus and minus", "+" + minus + "1", ConversionError::NotANumber, 0.0f);
+    rows("between digits", "1" + minus + "2", ConversionError::NotANumber, 0.0f);
+    rows("beyond the single range", minus + "1e39", ConversionError::OutOfRange, 0.0f);
+    QTest::newRow("comma fraction, comma locale")
+        << comma << minus + "2,5" << ConversionError::None << -2.5f;
+}
+
+void TestNumberText::shouldReadTheMinusSign()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(ConversionError, error);
+    QFETCH(float, value);
+
+    const Conversion conversion = TextToSingle(text, locale);
+    QCOMPARE(conversion.error, error);
+    QCOMPARE(conversion.value, value);
+}
+
+void TestNumberText::shouldShowInvisibleCharactersAsCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("plain text") << "1.5"
+                                << "«1.5»";
+    QTest::newRow("plain blank stays") << "1 5"
+                                       << "«1 5»";
+    QTest::newRow("Cyrillic and signs stay") << "Х0 − ±"
+                                             << "«Х0 − ±»";
+    QTest::newRow("visible character beyond 16 bits stays")
+        << QString::fromUtf8("1\U0001D465") << QString::fromUtf8("«1\U0001D465»");
+    QTest::newRow("zero-width space") << QString::fromUtf8("1\u200B") << "«1⟨U+200B⟩»";
+    QTest::newRow("direction marks") << QString::fromUtf8("\u200E2\u200F") << "«⟨U+200E⟩2⟨U+200F⟩»";
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E12") << "«⟨U+202E⟩12»";
+    QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) + "3"
+                                     << "«⟨U+FEFF⟩3»";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("1\u00AD0") << "«1⟨U+00AD⟩0»";
+    QTest::newRow("word joiner") << QString::fromUtf8("1\u20600") << "«1⟨U+2060⟩0»";
+    QTest::newRow("null and tab") << QString::fromUtf8("1\0002\t", 4) << "«1⟨U+0000⟩2⟨U+0009⟩»";
+    QTest::newRow("delete and a C1 control")
+        << QString::fromUtf8("\x7f\u0085") << "«⟨U+007F⟩⟨U+0085⟩»";
+    QTest::newRow("line break") << "1\n2"
+                                << "«1⟨U+000A⟩2»";
+    QTest::newRow("no-break and thin spaces")
+        << QString::fromUtf8("1\u00A0000\u2009") << "«1⟨U+00A0⟩000⟨U+2009⟩»";
+    QTest::newRow("ideographic space and line separator")
+        << QString::fromUtf8("\u30001\u2028") << "«⟨U+3000⟩1⟨U+2028⟩»";
+    QTest::newRow("Hangul filler") << QString::fromUtf8("1\u3164") << "«1⟨U+3164⟩»";
+    QTest::newRow("variation selector") << QString::fromUtf8("1\uFE0F") << "«1⟨U+FE0F⟩»";
+    QTest::newRow("empty Braille pattern") << QString::fromUtf8("\u28001") << "«⟨U+2800⟩1»";
+    QTest::newRow("tag character beyond 16 bits")
+        << QString::fromUtf8("1\U000E0031") << "«1⟨U+E0031⟩»";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1"
+                                    << "«⟨U+D800⟩1»";
+    QTest::newRow("41 characters are cut after the 40th") << QString(40, '7') + "8"
+                                                          << "«" + QString(40, '7') + "…»";
+    QTest::newRow("40 characters are not cut") << QString(40, '7') << "«" + QString(40, '7') + "»";
+    QTest::newRow("cut counts whole characters, codes shown")
+        << QString(38, '1') + QString::fromUtf8("\u200B\U0001D465\u200B")
+        << "«" + QString(38, '1') + QString::fromUtf8("⟨U+200B⟩\U0001D465…»");
+}
+
+void TestNumberText::shouldShowInvisibleCharactersAsCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+
+    QCOMPARE(quotedText(text), quoted);
+    QVERIFY2(inputProblemText("a", text, ConversionError::NotANumber).contains(quoted),
+             qPrintable(inputProblemText("a", text, ConversionError::NotANumber)));
+}
+
+void TestNumberText::shouldQuoteTheLargestAcceptedNumber()
+{
+    const QString message = inputProblemText("a", "4e38", ConversionError::OutOfRange);
+    QVERIFY2(message.endsWith("Допустимы числа от -3.4028235e+38 до 3.4028235e+38."),
+             qPrintable(message));
+    QVERIFY2(areaOverflowText().endsWith("допустимы числа от -3.4028235e+38 до 3.4028235e+38."),
+             qPrintable(areaOverflowText()));
+    // The quoted bounds are accepted, as the message says.
+    QVERIFY(TextToSingle("3.4028235e+38", cLocale));
+    QVERIFY(TextToSingle("-3.4028235e+38", cLocale));
+}
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/messagecatcher.h"
+#include "support/programwindow.h"
+#include "support/testsupport.h"
+
+#include "core/window/fonts.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+// The keyboard and the clipboard in both windows, as users expect them of a desktop
+// program: Enter presses the focused button and nothing else, and a paste is never cut.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shouldPressTheFocusedButton_data();
+    void shouldPressTheFocusedButton();
+    void shouldPressNothingWithEnterInATextBox_data();
+    void shouldPressNothingWithEnterInATextBox();
+    void shouldTakeAPasteWhole_data();
+    void shouldTakeAPasteWhole();
+
+private:
+    // Opens the program's window, active, with a figure typed into its boxes.
+    void open(const QString &program);
+
+    std::unique_ptr<QWidget> m_form;
+    std::unique_ptr<FormDriver> m_driver;
+};
+
+namespace {
+
+constexpr std::array buttons{"Command1", "Command4", "Command3"};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The texts of a figure whose area is 9 (areaplot) or 32/3 (crossplot).
+QStringList figure(const QString &program)
+{
+    return program == "areaplot" ? QStringList{"1", "0", "0", "0", "3"}
+                                 : QStringList{"1", "0", "0", "0", "4"};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+void TestKeyboard::initTestCase()
+{
+    installFontSubstitutes();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestKeyboard::init()
+{
+    failOnUnexpectedWarnings();
+}
+
+void TestKeyboard::cleanup()
+{
+    m_driver.reset();
+    m_form.reset();
+}
+
+void TestKeyboard::open(const QString &program)
+{
+    QVERIFY(openProgramWindow(program, m_form, m_driver));
+    m_driver->type(figure(program));
+}
+
+void TestKeyboard::shouldPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Key>("key");
+
+    const std::array<std::pair<const char *, Key>, 3> keys{{
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+    }};
+    for (const char *program : {"areaplot", "crossplot"})
+        for (const char *button : buttons)
+            for (const auto &[name, key] : keys)
+                QTest::addRow("%s, %s, %s", program, button, name) << program << button << key;
+}
+
+void TestKeyboard::shouldPressTheFocusedButton()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, button);
+    QFETCH(Key, key);
+
+    open(program);
+    if (button == "Command4")
+        m_driver->graph();
+    const QImage before = m_driver->picture()->image();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char *name : buttons)
+        clicks.push_back(
+            std::make_unique<QSignalSpy>(m_driver->button(name), &QPushButton::clicked));
+    QPushButton *focused = m_driver->button(qPrintable(button));
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        QCOMPARE(clicks[i]->count(), button == buttons[i] ? 1 : 0);
+    // The press did what the button does.
+    QCOMPARE(m_driver->picture()->image() != before, button == "Command1");
+    if (button == "Command4")
+        QCOMPARE(m_driver->result(), program == "areaplot" ? " 9" : " 10.66667");
+}
+
+void TestKeyboard::shouldPressNothingWithEnterInATextBox_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Key>("key");
+
+    for (const char *program : {"areaplot", "crossplot"})
+        for (int box = 1; box <= 6; ++box) {
+            QTest::addRow("%s, Text%d, Enter", program, box)
+                << program << QString("Text%1").arg(box) << Key{Qt::Key_Return, Qt::NoModifier};
+            QTest::addRow("%s, Text%d, keypad Enter", program, box)
+                << program << QString("Text%1").arg(box) << Key{Qt::Key_Enter, Qt::KeypadModifier};
+        }
+}
+
+void TestKeyboard::shouldPressNothingWithEnterInATextBox()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, box);
+    QFETCH(Key, key);
+
+    open(program);
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char *name : buttons)
+        clicks.push_back(
+            std::make_unique<QSignalSpy>(m_driver->button(name), &QPushButton::clicked));
+    const QImage before = m_driver->picture()->image();
+    QLineEdit *edit = m_driver->box(qPrintable(box));
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    QTest::keyClick(edit, key.key, key.modifiers);
+    for (const auto &spy : clicks)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(m_driver->picture()->image(), before);
+    QCOMPARE(m_driver->result(), "");
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void TestKeyboard::shouldTakeAPasteWhole_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QKeySequence>("paste");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("result");
+
+    // 39,991 characters that read as 1; their first 32,767 would read as 0.
+    const QString one = QString(39990, '0') + "1";
+    // A number that is too large in its first 40,000 characters, but not a number whole.
+    const QString notANumber = "1" + QString(39999, '0') + "x";
+    const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
+    const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
+    QTest::newRow("areaplot, a, Ctrl+V") << "areaplot"
+                                         << "Text1" << one << ctrlV << ""
+                                         << " 9";
+    QTest::newRow("areaplot, a, Shift+Insert") << "areaplot"
+                                               << "Text1" << one << shiftInsert << ""
+                                               << " 9";
+    QTest::newRow("crossplot, a, Ctrl+V") << "crossplot"
+                                          << "Text1" << one << ctrlV << ""
+                                          << " 10.66667";
+    QTest::newRow("areaplot, x0, not a number")
+        << "areaplot"
+        << "Text4" << notANumber << ctrlV << "В поле x0 не число: «1000"
+        << " 0";
+    QTest::newRow("crossplot, m, not a number")
+        << "crossplot"
+        << "Text5" << notANumber << ctrlV << "В поле m не число: «1000"
+        << " 0";
+}
+
+void TestKeyboard::shouldTakeAPasteWhole()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QKeySequence, paste);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+
+    open(program);
+    QLineEdit *edit = m_driver->box(qPrintable(box));
+    edit->clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(edit, paste);
+    QCOMPARE(edit->text().size(), pasted.size());
+    QCOMPARE(edit->text(), pasted);
+
+    MessageCatcher catcher;
+    m_driver->graph();
+    m_driver->area();
+    if (message.isEmpty()) {
+        QCOMPARE(catcher.texts, QStringList());
+    } else {
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
+    }
+    QCOMPARE(m_driver->result(), result);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/testsupport.h"
+
+#include "core/drawing/picture.h"
+#include "core/drawing/picturesession.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shouldSetOneCrispPixelAtAPoint();
+    void shouldShowTheImageInsideTheFrame();
+    void shouldKeepEverythingDrawn();
+    void shouldDrawOnTheWorldsEdges_data();
+    void shouldDrawOnTheWorldsEdges();
+    void shouldClipFarOutLines_data();
+    void shouldClipFarOutLines();
+    void shouldPrintNumbersFromTheirTopLeftCorner();
+
+private:
+    // Device pixels of the logical pixel (x, y) that are the given colour.
+    int countInPixel(QPoint logical, QRgb colour) const;
+    int count(QRgb colour) const;
+    const QImage &image() const { return m_picture->image(); }
+
+    Picture *m_picture = nullptr;
+};
+
+namespace {
+
+constexpr QRgb red = 0xffff0000;
+constexpr QRgb white = 0xffffffff;
+constexpr float big = std::numeric_limits<float>::max();
+
+void setWorld(PictureSession &session)
+{
+    session.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
+}
+
+} // namespace
+
+void TestPicture::init()
+{
+    failOnUnexpectedWarnings();
+    m_picture = new Picture;
+    m_picture->resize(441, 449);
+    m_picture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_picture));
+}
+
+void TestPicture::cleanup()
+{
+    delete m_picture;
+    m_picture = nullptr;
+}
+
+int TestPicture::countInPixel(QPoint logical, QRgb colour) const
+{
+    const qreal ratio = image().devicePixelRatio();
+    int n = 0;
+    for (int y = int(logical.y() * ratio); y < int((logical.y() + 1) * ratio); ++y)
+        for (int x = int(logical.x() * ratio); x < int((logical.x() + 1) * ratio); ++x)
+            n += image().pixel(x, y) == colour;
+    return n;
+}
+
+int TestPicture::count(QRgb colour) const
+{
+    int n = 0;
+    for (int y = 0; y < image().height(); ++y)
+        for (int x = 0; x < image().width(); ++x)
+            n += image().pixel(x, y) == colour;
+    return n;
+}
+
+void TestPicture::shouldSetOneCrispPixelAtAPoint()
+{
+    const qreal ratio = m_picture->devicePixelRatioF();
+    QCOMPARE(m_picture->areaSize(), QSize(437, 445));
+    QCOMPARE(image().size(), QSize(437, 445) * ratio);
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawPoint(0.0f, 0.0f, red);
+    }
+    const int block = int(ratio * ratio);
+    QCOMPARE(countInPixel({218, 222}, red), block);
+    QCOMPARE(count(red), block);
+    QCOMPARE(countInPixel({219, 222}, white), block);
+    QCOMPARE(countInPixel({218, 223}, white), block);
+}
+
+void TestPicture::shouldShowTheImageInsideTheFrame()
+{
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawPoint(-5.0f, 8.0f, red);
+    }
+    const QImage shown = m_picture->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QPoint corner = m_picture->contentsRect().topLeft() * ratio;
+    QCOMPARE(shown.pixel(corner), red);
+    QCOMPARE(shown.pixel(corner + QPoint(int(ratio), 0)), white);
+    QVERIFY(shown.pixel(corner - QPoint(1, 1)) != red);
+}
+
+void TestPicture::shouldKeepEverythingDrawn()
+{
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawPoint(1.0f, 1.0f, red);
+    }
+    {
+        PictureSession session(*m_picture);
+        session.DrawPoint(-1.0f, -1.0f, red);
+    }
+    const QImage before = image();
+    m_picture->hide();
+    m_picture->showMinimized();
+    m_picture->showNormal();
+    m_picture->resize(100, 100);
+    QCoreApplication::processEvents();
+    m_picture->resize(500, 500);
+    QVERIFY(QTest::qWaitForWindowExposed(m_picture));
+    QCoreApplication::processEvents();
+    QCOMPARE(image().copy(QRect(QPoint(0, 0), before.size())), before);
+    QCOMPARE(count(red), 2 * int(std::pow(image().devicePixelRatio(), 2)));
+}
+
+void TestPicture::shouldDrawOnTheWorldsEdges_data()
+{
+    QTest::addColumn<QList<float>>("ends");
+    QTest::addColumn<QRect>("pixels");
+
+    // A line whose two ends are the same point is that one pixel.
+    QTest::newRow("x = 5 is the last column") << QList<float>{5, -8, 5, 8} << QRect(436, 0, 1, 445);
+    QTest::newRow("x = -5 is the first column")
+        << QList<float>{-5, -8, -5, 8} << QRect(0, 0, 1, 445);
+    QTest::newRow("y = -8 is the last row") << QList<float>{-5, -8, 5, -8} << QRect(0, 444, 437, 1);
+    QTest::newRow("y = 8 is the first row") << QList<float>{-5, 8, 5, 8} << QRect(0, 0, 437, 1);
+    QTest::newRow("bottom right corner") << QList<float>{5, -8, 5, -8} << QRect(436, 444, 1, 1);
+    QTest::newRow("top left corner") << QList<float>{-5, 8, -5, 8} << QRect(0, 0, 1, 1);
+}
+
+void TestPicture::shouldDrawOnTheWorldsEdges()
+{
+    QFETCH(QList<float>, ends);
+    QFETCH(QRect, pixels);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        if (ends[0] == ends[2] && ends[1] == ends[3])
+            session.DrawPoint(ends[0], ends[1], red);
+        else
+            session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
+    }
+    const qreal ratio = image().devicePixelRatio();
+    const QRect device(pixels.topLeft() * ratio, pixels.size() * ratio);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            QVERIFY2(image().pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    QCOMPARE(count(red), device.width() * device.height());
+}
+
+void TestPicture::shouldClipFarOutLines_data()
+{
+    QTest::addColumn<QList<float>>("ends");
+    QTest::addColumn<QPoint>("through");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("vertical inside") << QList<float>{1, -8, 1, 8} << QPoint(262, 100) << true;
+    QTest::newRow("vertical at the largest single")
+        << QList<float>{big, -8, big, 8} << QPoint() << false;
+    QTest::newRow("vertical left of the window")
+        << QList<float>{-6, -8, -6, 8} << QPoint() << false;
+    QTest::newRow("vertical with far ends")
+        << QList<float>{2, -big, 2, big} << QPoint(305, 10) << true;
+    QTest::newRow("horizontal with far ends")
+        << QList<float>{-big, 4, big, 4} << QPoint(10, 111) << true;
+    QTest::newRow("diagonal to a far end")
+        << QList<float>{0, 0, big, big} << QPoint(262, 194) << true;
+    QTest::newRow("diagonal from a far end")
+        << QList<float>{-big, big, 0, 0} << QPoint(174, 194) << true;
+    QTest::newRow("diagonal with both ends far")
+        << QList<float>{-big, -big, big, big} << QPoint() << true;
+    QTest::newRow("diagonal with uneven far ends")
+        << QList<float>{1e30f, 1e30f, -big, -big} << QPoint() << true;
+    QTest::newRow("diagonal far past the window")
+        << QList<float>{big, 0, 0, big} << QPoint() << false;
+    QTest::newRow("infinite end") << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0}
+                                  << QPoint() << false;
+    QTest::newRow("nan end") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}
+                             << QPoint() << false;
+}
+
+void TestPicture::shouldClipFarOutLines()
+{
+    QFETCH(QList<float>, ends);
+    QFETCH(QPoint, through);
+    QFETCH(bool, drawn);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
+    }
+    if (!drawn) {
+        QCOMPARE(count(red), 0);
+        return;
+    }
+    if (through.isNull()) {
+        // Both ends far out on y = x: the line runs where the points (-4, -4), (0, 0) and
+        // (4, 4) are drawn, within a pixel.
+        Picture markers;
+        markers.resize(m_picture->size());
+        markers.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&markers));
+        {
+            PictureSession session(markers);
+            setWorld(session);
+            for (const float t : {-4.0f, 0.0f, 4.0f})
+                session.DrawPoint(t, t, red);
+        }
+        const qreal ratio = markers.image().devicePixelRatio();
+        int onTheLine = 0;
+        int marked = 0;
+        for (int y = 0; y < markers.image().height(); y += int(ratio))
+            for (int x = 0; x < markers.image().width(); x += int(ratio)) {
+                if (markers.image().pixel(x, y) != red)
+                    continue;
+                ++marked;
+                int near = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near += countInPixel(QPoint(x, y) / ratio + QPoint(dx, dy), red);
+                onTheLine += near > 0;
+            }
+        QCOMPARE(marked, 3);
+        QCOMPARE(onTheLine, 3);
+        return;
+    }
+    int near = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            near += countInPixel(through + QPoint(dx, dy), red);
+    QVERIFY(near > 0);
+}
+
+void TestPicture::shouldPrintNumbersFromTheirTopLeftCorner()
+{
+    // A red band under the text shows which pixels the text leaves untouched.
+    const QPoint origin(218, 222);
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        for (float y = -0.01f; y > -0.8f; y -= 0.01f)
+            session.DrawLine(0.0f, y, 2.0f, y, red);
+        session.DrawPoint(0.0f, 0.0f);
+        session.PrintNumber(-7);
+    }
+    const qreal ratio = image().devicePixelRatio();
+    const QRect text(origin * ratio, QSize(40, 20) * ratio);
+    int dark = 0;
+    int redLeft = 0;
+    for (int y = 0; y < image().height(); ++y) {
+        for (int x = 0; x < image().width(); ++x) {
+            const QRgb p = image().pixel(x, y);
+            const bool isDark = qRed(p) < 128 && qGreen(p) < 128;
+            if (isDark) {
+                QVERIFY2(text.contains(x, y), qPrintable(QString("dark at %1,%2").arg(x).arg(y)));
+                ++dark;
+            }
+            redLeft += text.contains(x, y) && p == red;
+        }
+    }
+    QVERIFY(dark > 10);
+    QVERIFY(redLeft > 100);
+}
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
