@@ -1,69 +1,127 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "areaplot/form1.h"
 
-#include "integral.h"
-
-#include "core/drawing/canvas.h"
+#include "areaplot/integral.h"
+#include "areaplot/texts.h"
 #include "core/drawing/graph.h"
-#include "core/window/messages.h"
+#include "core/drawing/picturesession.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
 
 namespace areaplot {
 
 namespace {
 
-using namespace SharedLayout;
+constexpr QSize clientTwips{12360, 10305};
 
-// The window's layout, in twips, in keyboard focus order.
+// The window's layout, in keyboard focus order.
 // clang-format off
 constexpr ControlSpec controls[] = {
-    {ControlSpec::Label, "Label1", {3240, 120, 6615, 1095},
-     parabolaCaption, formulaFont, ControlSpec::Centred},
-    placed(boxA, {5400, 600, 735, 495}),
-    placed(boxB, {7200, 600, 855, 495}),
-    placed(boxC, {8760, 600, 855, 495}),
-    graphButton,
-    {ControlSpec::Canvas, "Picture1", {3240, 1560, 6615, 6735}, "", {}},
-    exitButton,
-    {ControlSpec::Label, "Label5", {360, 5160, 615, 375}, "Х0", {"Cambria", 15.75, true}, ControlSpec::Centred},
-    {ControlSpec::Label, "Label6", {360, 5880, 615, 495}, "xn", {"Cambria", 18, true}, ControlSpec::Centred},
-    {ControlSpec::TextBox, "Text4", {1320, 5160, 855, 495}, "x0", boxFont, ControlSpec::Left,
-     "нижняя граница x0", "нижняя граница интегрирования"},
-    {ControlSpec::TextBox, "Text5", {1320, 5880, 855, 495}, "xn", boxFont, ControlSpec::Left,
-     "верхняя граница xn", "верхняя граница интегрирования"},
-    areaButton,
-    {ControlSpec::Label, "Label7", {0, 4320, 3135, 375}, "Границы интегрирования",
-     {"MS Sans Serif", 12, false, true}, ControlSpec::Centred},
-    {ControlSpec::TextBox, "Text6", {10080, 5640, 2175, 855}, "S", resultFont, ControlSpec::Centred,
-     "площадь фигуры", "определённый интеграл f(x) от x0 до xn"},
-    areaCaption,
+    {.name = "Label1", .kind = ControlSpec::Label,
+     .caption = "График квадратичной функции: f(x)=          x^2 +            x +",
+     .place = {.left = 3240, .top = 120, .width = 6615, .height = 1095},
+     .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Text1", .kind = ControlSpec::TextBox, .caption = "a",
+     .place = {.left = 5400, .top = 600, .width = 735, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент a",
+     .accessibleDescription = "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
+    {.name = "Text2", .kind = ControlSpec::TextBox, .caption = "b",
+     .place = {.left = 7200, .top = 600, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент b",
+     .accessibleDescription = "коэффициент при x в f(x) = a·x² + b·x + c"},
+    {.name = "Text3", .kind = ControlSpec::TextBox, .caption = "c",
+     .place = {.left = 8760, .top = 600, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент c",
+     .accessibleDescription = "свободный член в f(x) = a·x² + b·x + c"},
+    {.name = "Command1", .kind = ControlSpec::Button, .caption = "Построить график",
+     .place = {.left = 2040, .top = 8760, .width = 2055, .height = 975},
+     .font = {.family = "Candara", .points = 14.25, .bold = true}},
+    {.name = "Picture1", .kind = ControlSpec::Canvas,
+     .place = {.left = 3240, .top = 1560, .width = 6615, .height = 6735}},
+    {.name = "Command3", .kind = ControlSpec::Button, .caption = "ВЫХОД",
+     .place = {.left = 9360, .top = 8760, .width = 2055, .height = 975},
+     .font = {.family = "Candara", .points = 14.25, .bold = true}},
+    {.name = "Label5", .kind = ControlSpec::Label, .caption = "Х0", // Cyrillic Ha, then zero
+     .place = {.left = 360, .top = 5160, .width = 615, .height = 375},
+     .font = {.family = "Cambria", .points = 15.75, .bold = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Label6", .kind = ControlSpec::Label, .caption = "xn",
+     .place = {.left = 360, .top = 5880, .width = 615, .height = 495},
+     .font = {.family = "Cambria", .points = 18, .bold = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Text4", .kind = ControlSpec::TextBox, .caption = "x0",
+     .place = {.left = 1320, .top = 5160, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "нижняя граница x0",
+     .accessibleDescription = "нижняя граница интегрирования"},
+    {.name = "Text5", .kind = ControlSpec::TextBox, .caption = "xn",
+     .place = {.left = 1320, .top = 5880, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "верхняя граница xn",
+     .accessibleDescription = "верхняя граница интегрирования"},
+    {.name = "Command4", .kind = ControlSpec::Button, .caption = "Вычислить площадь",
+     .place = {.left = 5520, .top = 8760, .width = 2535, .height = 975},
+     .font = {.family = "Candara", .points = 15.75, .bold = true}},
+    {.name = "Label7", .kind = ControlSpec::Label, .caption = "Границы интегрирования",
+     .place = {.left = 0, .top = 4320, .width = 3135, .height = 375},
+     .font = {.family = "MS Sans Serif", .points = 12, .italic = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Text6", .kind = ControlSpec::TextBox, .caption = "S",
+     .place = {.left = 10080, .top = 5640, .width = 2175, .height = 855},
+     .font = {.family = "MS Sans Serif", .points = 12, .bold = true},
+     .alignment = ControlSpec::Centred,
+     .accessibleName = "площадь фигуры",
+     .accessibleDescription = "определённый интеграл f(x) от x0 до xn"},
+    {.name = "Label2", .kind = ControlSpec::Label, .caption = "Площадь фигуры",
+     .place = {.left = 10080, .top = 4320, .width = 1935, .height = 855},
+     .font = {.family = "Cambria", .points = 12, .bold = true, .italic = true},
+     .alignment = ControlSpec::Centred},
 };
 // clang-format on
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
-
-void Form1::storeValues(float x0, float xn)
+Form1::Form1(QWidget *parent) : FormulaWindow(controls, clientTwips, parent)
 {
+    connect(button("Command1"), &QPushButton::clicked, this, &Form1::graphCommand);
+    connect(button("Command4"), &QPushButton::clicked, this, &Form1::areaCommand);
+    connect(button("Command3"), &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+// «Построить график»: the parabola and red vertical lines at both bounds, over what is
+// already drawn.
+void Form1::graphCommand()
+{
+    const std::optional<std::array<float, 5>> values = readInputBoxes();
+    if (!values)
+        return;
+    const auto [a, b, c, x0, xn] = *values;
+    m_a = a;
+    m_b = b;
+    m_c = c;
     m_x0 = x0;
     m_xn = xn;
-}
 
-QString Form1::completeGraph(Canvas &canvas)
-{
+    PictureSession canvas(picture());
+    DrawGrid(canvas);
+    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
     canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
     canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
-    return QStringLiteral("Красные вертикальные линии отмечают границы интегрирования "
-                          "x0 = %1 и xn = %2.")
-        .arg(describedNumber(m_x0), describedNumber(m_xn));
+    describeGraph(graphDescription(m_a, m_b, m_c, m_x0, m_xn));
 }
 
+// «Вычислить площадь»: the definite integral of the last graph's parabola between its
+// bounds.
 void Form1::areaCommand()
 {
-    const Parabola &f = parabola();
-    showArea(definiteIntegral(f.a, f.b, f.c, m_x0, m_xn));
+    showArea(definiteIntegral(m_a, m_b, m_c, m_x0, m_xn));
 }
 
 } // namespace areaplot

@@ -16,11 +16,13 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 private:
-    void storeValues(float x0, float xn) override;
-    QString completeGraph(Canvas &canvas) override;
-    void areaCommand() override;
+    void graphCommand();
+    void areaCommand();
 
-    // The bounds of the last graph command.
+    // What the last graph command read; the area command computes from these alone.
+    float m_a = 0.0f;
+    float m_b = 0.0f;
+    float m_c = 0.0f;
     float m_x0 = 0.0f;
     float m_xn = 0.0f;
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "integral.h"
+#include "areaplot/integral.h"
 
 #include "core/numbers/powers.h"
 

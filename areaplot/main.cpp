@@ -1,18 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "areaplot/form1.h"
+#include "areaplot/texts.h"
 
-#include "core/startup/program.h"
+#include "core/startup/application.h"
+#include "core/startup/commandline.h"
+#include "core/startup/startupguard.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const ProgramInfo program = {
-        "areaplot",
-        "org.calculusplots.areaplot",
-        "Площадь под параболой",
-        "Plot a parabola and compute its definite integral between two bounds.",
-        "Построить параболу и вычислить определённый интеграл между двумя границами.",
-    };
-    return runProgram<areaplot::Form1>(argc, argv, program);
+    // The help, the version, a bad option and a missing display end the program before
+    // QApplication exists: without a display its constructor would abort.
+    if (const std::optional<int> status = handleCommandLine(areaplot::program, argc, argv))
+        return *status;
+    StartUpGuard guard(areaplot::program);
+    QApplication app(argc, argv);
+    guard.end();
+    prepareApplication(app, areaplot::program);
+    areaplot::Form1 window;
+    window.show();
+    nameApplication(areaplot::program);
+    return app.exec();
 }

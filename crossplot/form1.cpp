@@ -1,141 +1,136 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "crossplot/form1.h"
 
-#include "core/drawing/canvas.h"
+#include "crossplot/texts.h"
+
 #include "core/drawing/graph.h"
-#include "core/window/messages.h"
+#include "core/drawing/picturesession.h"
 
-#include <cmath>
+#include <QCoreApplication>
+#include <QPushButton>
 
 namespace crossplot {
 
 namespace {
 
-using namespace SharedLayout;
+constexpr QSize clientTwips{12360, 10305};
 
-// The window's layout, in twips, in keyboard focus order.
+// The window's layout, in keyboard focus order.
 // clang-format off
 constexpr ControlSpec controls[] = {
-    {ControlSpec::Label, "Label1", {0, 240, 12135, 615},
-     parabolaCaption, formulaFont, ControlSpec::Centred},
-    placed(boxA, {7800, 240, 735, 495}),
-    placed(boxB, {9480, 240, 855, 495}),
-    placed(boxC, {11160, 240, 855, 495}),
-    graphButton,
-    {ControlSpec::Canvas, "Picture1", {3240, 1800, 6615, 6735}, "", {}},
-    exitButton,
-    {ControlSpec::TextBox, "Text4", {8400, 1080, 735, 495}, "k", boxFont, ControlSpec::Left,
-     "коэффициент k", "угловой коэффициент в g(x) = k·x + m"},
-    {ControlSpec::TextBox, "Text5", {9960, 1080, 855, 495}, "m", boxFont, ControlSpec::Left,
-     "коэффициент m", "свободный член в g(x) = k·x + m"},
-    areaButton,
-    {ControlSpec::TextBox, "Text6", {10080, 5640, 2175, 855}, "S", resultFont, ControlSpec::Centred,
-     "площадь фигуры", "площадь фигуры между параболой f(x) и прямой g(x)"},
-    areaCaption,
-    {ControlSpec::Label, "Label3", {0, 1080, 12375, 735},
-     "График линейной функции: g(x) =          x + ", formulaFont, ControlSpec::Centred},
+    {.name = "Label1", .kind = ControlSpec::Label,
+     .caption = "График квадратичной функции: f(x)=          x^2 +            x +",
+     .place = {.left = 0, .top = 240, .width = 12135, .height = 615},
+     .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Text1", .kind = ControlSpec::TextBox, .caption = "a",
+     .place = {.left = 7800, .top = 240, .width = 735, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент a",
+     .accessibleDescription = "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
+    {.name = "Text2", .kind = ControlSpec::TextBox, .caption = "b",
+     .place = {.left = 9480, .top = 240, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент b",
+     .accessibleDescription = "коэффициент при x в f(x) = a·x² + b·x + c"},
+    {.name = "Text3", .kind = ControlSpec::TextBox, .caption = "c",
+     .place = {.left = 11160, .top = 240, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент c",
+     .accessibleDescription = "свободный член в f(x) = a·x² + b·x + c"},
+    {.name = "Command1", .kind = ControlSpec::Button, .caption = "Построить график",
+     .place = {.left = 2040, .top = 8760, .width = 2055, .height = 975},
+     .font = {.family = "Candara", .points = 14.25, .bold = true}},
+    {.name = "Picture1", .kind = ControlSpec::Canvas,
+     .place = {.left = 3240, .top = 1800, .width = 6615, .height = 6735}},
+    {.name = "Command3", .kind = ControlSpec::Button, .caption = "ВЫХОД",
+     .place = {.left = 9360, .top = 8760, .width = 2055, .height = 975},
+     .font = {.family = "Candara", .points = 14.25, .bold = true}},
+    {.name = "Text4", .kind = ControlSpec::TextBox, .caption = "k",
+     .place = {.left = 8400, .top = 1080, .width = 735, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент k",
+     .accessibleDescription = "угловой коэффициент в g(x) = k·x + m"},
+    {.name = "Text5", .kind = ControlSpec::TextBox, .caption = "m",
+     .place = {.left = 9960, .top = 1080, .width = 855, .height = 495},
+     .font = {.family = "Arial", .points = 14.25},
+     .accessibleName = "коэффициент m",
+     .accessibleDescription = "свободный член в g(x) = k·x + m"},
+    {.name = "Command4", .kind = ControlSpec::Button, .caption = "Вычислить площадь",
+     .place = {.left = 5520, .top = 8760, .width = 2535, .height = 975},
+     .font = {.family = "Candara", .points = 15.75, .bold = true}},
+    {.name = "Text6", .kind = ControlSpec::TextBox, .caption = "S",
+     .place = {.left = 10080, .top = 5640, .width = 2175, .height = 855},
+     .font = {.family = "MS Sans Serif", .points = 12, .bold = true},
+     .alignment = ControlSpec::Centred,
+     .accessibleName = "площадь фигуры",
+     .accessibleDescription = "площадь фигуры между параболой f(x) и прямой g(x)"},
+    {.name = "Label2", .kind = ControlSpec::Label, .caption = "Площадь фигуры",
+     .place = {.left = 10080, .top = 4320, .width = 1935, .height = 855},
+     .font = {.family = "Cambria", .points = 12, .bold = true, .italic = true},
+     .alignment = ControlSpec::Centred},
+    {.name = "Label3", .kind = ControlSpec::Label,
+     .caption = "График линейной функции: g(x) =          x + ",
+     .place = {.left = 0, .top = 1080, .width = 12375, .height = 735},
+     .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
+     .alignment = ControlSpec::Centred},
 };
 // clang-format on
 
-QString noFigureText()
-{
-    return QStringLiteral("Прямая и парабола не ограничивают никакой фигуры: "
-                          "площадь между ними не определена.");
-}
-
-// Why the meeting points of the last graph are beyond the single range.
-QString beyondRangeText(float d)
-{
-    return (std::isfinite(d) ? QStringLiteral("абсцисса точки пересечения по модулю больше %1")
-                             : QStringLiteral("дискриминант D больше %1"))
-        .arg(largestAcceptedNumber());
-}
-
-// What the graph shows of the line and of where it meets the parabola f.
-QString meetingDescription(const Parabola &f, float k, float m, const Meeting &meeting, float d)
-{
-    const QString line = QStringLiteral("Прямая g(x) = k·x + m, где k = %1, m = %2. ")
-                             .arg(describedNumber(k), describedNumber(m));
-    switch (meeting.kind) {
-    case Meeting::Found:
-        if (d == 0.0f)
-            return line + QStringLiteral("Прямая касается параболы в точке x = %1, отмеченной "
-                                         "красной вертикальной линией.")
-                              .arg(describedNumber(meeting.x1));
-        return line + QStringLiteral("Прямая и парабола пересекаются в точках x1 = %1 и x2 = %2, "
-                                     "отмеченных красными вертикальными линиями.")
-                          .arg(describedNumber(meeting.x1), describedNumber(meeting.x2));
-    case Meeting::OutOfRange:
-        return line + QStringLiteral("Прямая и парабола пересекаются, но точки пересечения нельзя "
-                                     "вычислить в пределах допустимых чисел: %1.")
-                          .arg(beyondRangeText(d));
-    case Meeting::None:
-        break;
-    }
-    if (f.a != 0.0f)
-        return line + QStringLiteral("Прямая и парабола не пересекаются.");
-    const QString lines = line + QStringLiteral("При a = 0 парабола тоже прямая: ");
-    if (f.b == k)
-        return lines + (f.c == m ? QStringLiteral("две прямые совпадают.")
-                                 : QStringLiteral("две прямые параллельны и не пересекаются."));
-    if (const std::optional<float> x = linesMeetAt(f.b, f.c, k, m))
-        return lines +
-               QStringLiteral("прямые пересекаются в одной точке x = %1, отмеченной красной "
-                              "вертикальной линией.")
-                   .arg(describedNumber(*x));
-    return lines + QStringLiteral("прямые пересекаются в одной точке, абсцисса которой по "
-                                  "модулю больше %1.")
-                       .arg(largestAcceptedNumber());
-}
-
 } // namespace
 
-Form1::Form1(QWidget *parent) : FormulaWindow(controls, SharedLayout::clientTwips, parent) {}
-
-void Form1::storeValues(float k, float m)
+Form1::Form1(QWidget *parent) : FormulaWindow(controls, clientTwips, parent)
 {
+    connect(button("Command1"), &QPushButton::clicked, this, &Form1::graphCommand);
+    connect(button("Command4"), &QPushButton::clicked, this, &Form1::areaCommand);
+    connect(button("Command3"), &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+// «Построить график»: the parabola, red vertical lines where the line meets it, and the
+// line, over what is already drawn.
+void Form1::graphCommand()
+{
+    const std::optional<std::array<float, 5>> values = readInputBoxes();
+    if (!values)
+        return;
+    const auto [a, b, c, k, m] = *values;
+    m_a = a;
+    m_b = b;
+    m_c = c;
     m_k = k;
     m_m = m;
-}
 
-QString Form1::completeGraph(Canvas &canvas)
-{
-    const Parabola &f = parabola();
-    m_discriminant = discriminant(f.a, f.b, f.c, m_k, m_m);
-    const Meeting meeting = meetingPoints(f.a, f.b, m_k, m_discriminant);
-    if (meeting.kind == Meeting::Found) {
-        canvas.DrawLine(meeting.x1, -8.0f, meeting.x1, 8.0f, curveColour);
-        canvas.DrawLine(meeting.x2, -8.0f, meeting.x2, 8.0f, curveColour);
-        m_meeting = meeting;
-    } else {
-        m_meeting.kind = meeting.kind; // keeps the abscissas of the last figure found
+    PictureSession canvas(picture());
+    DrawGrid(canvas);
+    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
+    m_crossing = findCrossing(m_a, m_b, m_c, m_k, m_m);
+    if (m_crossing.meeting.kind == Meeting::Found) {
+        canvas.DrawLine(m_crossing.meeting.x1, -8.0f, m_crossing.meeting.x1, 8.0f, curveColour);
+        canvas.DrawLine(m_crossing.meeting.x2, -8.0f, m_crossing.meeting.x2, 8.0f, curveColour);
     }
-    // With a = 0 the parabola is a straight line: it meets the other once unless they are
-    // parallel, and encloses no figure with it.
-    if (f.a == 0.0f) {
-        if (const std::optional<float> x = linesMeetAt(f.b, f.c, m_k, m_m))
-            canvas.DrawLine(*x, -8.0f, *x, 8.0f, curveColour);
-    }
+    // With a = 0 the parabola is a straight line, which meets the other once unless the
+    // two are parallel, and encloses no figure with it.
+    if (m_crossing.linesMeetAt)
+        canvas.DrawLine(*m_crossing.linesMeetAt, -8.0f, *m_crossing.linesMeetAt, 8.0f, curveColour);
     TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
-    return meetingDescription(f, m_k, m_m, meeting, m_discriminant);
+    describeGraph(graphDescription(m_a, m_b, m_c, m_k, m_m, m_crossing));
 }
 
+// «Вычислить площадь»: the area enclosed between the last graph's parabola and line.
 void Form1::areaCommand()
 {
-    const Parabola &f = parabola();
-    switch (m_meeting.kind) {
+    switch (m_crossing.meeting.kind) {
     case Meeting::Found:
-        showArea(areaBetween(f.a, f.b, f.c, m_k, m_m, m_meeting.x1, m_meeting.x2));
+        showArea(
+            areaBetween(m_a, m_b, m_c, m_k, m_m, m_crossing.meeting.x1, m_crossing.meeting.x2));
         return;
     case Meeting::None:
         refuseArea(noFigureText());
         return;
     case Meeting::OutOfRange:
-        refuseArea(QStringLiteral("Точки пересечения прямой и параболы нельзя вычислить в пределах "
-                                  "допустимых чисел: %1. Площадь не вычислена.")
-                       .arg(beyondRangeText(m_discriminant)));
+        refuseArea(meetingBeyondRangeText(m_crossing));
         return;
     }
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "intersection.h"
+#include "crossplot/intersection.h"
 
 #include "core/window/formulawindow.h"
 
@@ -18,16 +18,17 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 private:
-    void storeValues(float k, float m) override;
-    QString completeGraph(Canvas &canvas) override;
-    void areaCommand() override;
+    void graphCommand();
+    void areaCommand();
 
-    // The line of the last graph command, and where it met the parabola: the meeting
-    // abscissas change only when a graph command finds them.
+    // What the last graph command read and found; the area command computes from these
+    // alone.
+    float m_a = 0.0f;
+    float m_b = 0.0f;
+    float m_c = 0.0f;
     float m_k = 0.0f;
     float m_m = 0.0f;
-    float m_discriminant = 0.0f;
-    Meeting m_meeting;
+    Crossing m_crossing;
 };
 
 } // namespace crossplot

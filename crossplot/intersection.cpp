@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "intersection.h"
+#include "crossplot/intersection.h"
 
 #include "core/numbers/powers.h"
 
@@ -34,6 +34,16 @@ std::optional<float> linesMeetAt(float b, float c, float k, float m)
     if (!std::isfinite(x))
         return std::nullopt;
     return x;
+}
+
+Crossing findCrossing(float a, float b, float c, float k, float m)
+{
+    Crossing crossing;
+    crossing.d = discriminant(a, b, c, k, m);
+    crossing.meeting = meetingPoints(a, b, k, crossing.d);
+    if (a == 0.0f)
+        crossing.linesMeetAt = linesMeetAt(b, c, k, m);
+    return crossing;
 }
 
 std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2)

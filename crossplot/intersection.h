@@ -32,6 +32,20 @@ Meeting meetingPoints(float a, float b, float k, float d);
 /// b = k (the lines are parallel or the same) and where they meet beyond the single range.
 std::optional<float> linesMeetAt(float b, float c, float k, float m);
 
+/// What a graph command finds of where the parabola a·x² + b·x + c and the line k·x + m
+/// meet, worked out once for the drawing, the description and the area. Before any graph
+/// every value is 0, and so is the area between the meeting abscissas 0 and 0.
+struct Crossing {
+    float d = 0.0f;  ///< the discriminant
+    Meeting meeting; ///< the meeting abscissas, where the parabola is a true parabola
+    /// With a = 0, where the parabola, then a straight line, meets the other line: the
+    /// linesMeetAt point, when there is one.
+    std::optional<float> linesMeetAt;
+};
+
+/// The discriminant, the meeting abscissas and, with a = 0, the one meeting point.
+Crossing findCrossing(float a, float b, float c, float k, float m);
+
 /// The integral of the line minus the parabola from x1 to x2:
 /// ((x2³ − x1³)·(−a))/3 + ((x2² − x1²)·(k − b))/2 + (m − c)·(x2 − x1), in double from the
 /// singles. Between meeting points it is the enclosed area, D^(3/2)/(6·a²), whatever the

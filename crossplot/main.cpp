@@ -1,18 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "crossplot/form1.h"
+#include "crossplot/texts.h"
 
-#include "core/startup/program.h"
+#include "core/startup/application.h"
+#include "core/startup/commandline.h"
+#include "core/startup/startupguard.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    const ProgramInfo program = {
-        "crossplot",
-        "org.calculusplots.crossplot",
-        "Площадь между параболой и прямой",
-        "Plot a parabola and a line, mark where they meet and compute the area between them.",
-        "Построить параболу и прямую, отметить точки пересечения и вычислить площадь между ними.",
-    };
-    return runProgram<crossplot::Form1>(argc, argv, program);
+    // The help, the version, a bad option and a missing display end the program before
+    // QApplication exists: without a display its constructor would abort.
+    if (const std::optional<int> status = handleCommandLine(crossplot::program, argc, argv))
+        return *status;
+    StartUpGuard guard(crossplot::program);
+    QApplication app(argc, argv);
+    guard.end();
+    prepareApplication(app, crossplot::program);
+    crossplot::Form1 window;
+    window.show();
+    nameApplication(crossplot::program);
+    return app.exec();
 }

@@ -19,7 +19,11 @@ public:
     /// area, y = top and y = bottom onto its top and bottom edges.
     virtual void SetScale(float left, float top, float right, float bottom) = 0;
 
-    /// A one-pixel straight line between two world points.
+    /// A one-pixel straight line between two world points. The programs draw only lines
+    /// along the axes: the two axes across the world window, and the red vertical lines from
+    /// y = −8 to 8 at the bounds or the meeting abscissas, which may lie anywhere in the single
+    /// range. Any other line is drawn too, cut to what the drawing area shows, however far
+    /// out its ends lie.
     virtual void DrawLine(float x1, float y1, float x2, float y2,
                           std::optional<QRgb> colour = std::nullopt) = 0;
 

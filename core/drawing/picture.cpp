@@ -3,8 +3,6 @@
 
 #include "core/drawing/picture.h"
 
-#include "core/window/fonts.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -17,7 +15,12 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::TabFocus);
-    setFont(makeFont({"MS Sans Serif", 8.0}));
+    // The tick labels' font; MS Sans Serif's stand-in where it is missing.
+    QFont labels(QStringLiteral("MS Sans Serif"));
+    labels.setPointSizeF(8.0);
+    labels.setBold(false);
+    labels.setItalic(false);
+    setFont(labels);
 }
 
 WorldMap Picture::worldMap() const
@@ -27,6 +30,12 @@ WorldMap Picture::worldMap() const
     const WorldWindow pixels{0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
                              float(std::max(area.height() - 1, 1))};
     return WorldMap(m_window.value_or(pixels), area);
+}
+
+QImage &Picture::imageForDrawing()
+{
+    fitImage();
+    return m_image;
 }
 
 void Picture::fitImage()

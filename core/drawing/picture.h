@@ -32,6 +32,14 @@ public:
     /// The size of the drawing area inside the frame, in logical pixels.
     QSize areaSize() const { return contentsRect().size(); }
 
+    /// The backing image for a drawing session to paint into, first made at least as large
+    /// as the drawing area at the widget's device pixel ratio. The caller repaints the
+    /// widget (update()) when it has drawn.
+    QImage &imageForDrawing();
+
+    /// Sets the world window that worldMap() maps onto the drawing area from now on.
+    void setWorldWindow(const WorldWindow &window) { m_window = window; }
+
     static constexpr QRgb background = 0xffffffff;
     static constexpr QRgb foreground = 0xff000000;
 
@@ -40,8 +48,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class PictureSession;
-
     // Keeps the backing image at least as large as the drawing area, at the widget's
     // device pixel ratio, carrying over what it already holds.
     void fitImage();

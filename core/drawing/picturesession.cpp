@@ -3,121 +3,13 @@
 
 #include "core/drawing/picturesession.h"
 
+#include "core/drawing/clipping.h"
 #include "core/drawing/picture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
-
-// Clips the segment p–q to the rectangle [0, w] × [0, h] (Liang–Barsky); false when
-// nothing of it lies inside.
-bool clipSegment(QPointF &p, QPointF &q, double w, double h)
-{
-    const double dx = q.x() - p.x();
-    const double dy = q.y() - p.y();
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const std::pair<double, double> edges[] = {
-        {-dx, p.x()}, {dx, w - p.x()}, {-dy, p.y()}, {dy, h - p.y()}};
-    for (const auto &[step, room] : edges) {
-        if (step == 0.0) {
-            if (room < 0.0)
-                return false;
-            continue;
-        }
-        const double t = room / step;
-        if (step < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = p;
-    p = start + QPointF(dx, dy) * t0;
-    q = start + QPointF(dx, dy) * t1;
-    return true;
-}
-
-// A world point, in double so that midpoints of far-out ends stay exact enough.
-struct WorldPoint {
-    double x;
-    double y;
-};
-
-WorldPoint midpoint(WorldPoint a, WorldPoint b)
-{
-    // Each coordinate is rounded once, to the midpoint's own magnitude: however far out the
-    // ends lie, a midpoint near the area keeps its place.
-    return {a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
-}
-
-// Ends nearer to the area than this, in pixels, map to pixel coordinates that lose nothing
-// a line of the area could show.
-constexpr double nearArea = WorldMap::reach / 4;
-
-// More halvings than any two finite doubles can be apart.
-constexpr int maxHalvings = 2200;
-
-// The part of a segment that can reach the area, with both ends within nearArea of it;
-// false when no point of the segment comes that near. Where the ends lie far out, mapping
-// them to pixels would round the line's position away, so the segment is first narrowed in
-// world coordinates by halving. The distance to the area (the larger of the two axis
-// distances, in pixels) is convex along the segment, so the points near the area form one
-// stretch of it, and each halving keeps the half that holds it.
-bool narrowToArea(WorldPoint &a, WorldPoint &b, const WorldMap &map, double w, double h)
-{
-    const auto distance = [&](WorldPoint r) {
-        const QPointF p = map.toPixelF(r.x, r.y);
-        const double dx = std::max({-p.x(), p.x() - w, 0.0});
-        const double dy = std::max({-p.y(), p.y() - h, 0.0});
-        return std::max(dx, dy);
-    };
-    const auto length = [&](WorldPoint r, WorldPoint s) {
-        const QPointF d = map.toPixelF(r.x, r.y) - map.toPixelF(s.x, s.y);
-        return std::max(std::abs(d.x()), std::abs(d.y()));
-    };
-    // Both ends far: find a point of the near stretch by following the distance downhill.
-    // No point of the segment is nearer to the area than an end's distance less the
-    // segment's length; beyond that the search stops, also where rounding leaves no
-    // midpoint between two far ends. Each step halves the segment, so a double's range
-    // bounds the number of steps.
-    for (int steps = 0; distance(a) > nearArea && distance(b) > nearArea; ++steps) {
-        const double ends = std::max(distance(a), distance(b));
-        const double span = length(a, b);
-        if (ends - span > nearArea + 1e-9 * (ends + span) || steps > maxHalvings)
-            return false;
-        const WorldPoint m = midpoint(a, b);
-        if (distance(m) <= nearArea) {
-            WorldPoint m2 = m;
-            return narrowToArea(a, m2, map, w, h) && narrowToArea(b, m2, map, w, h);
-        }
-        const WorldPoint q1 = midpoint(a, m);
-        const WorldPoint q3 = midpoint(m, b);
-        if (distance(q1) < distance(m))
-            b = m;
-        else if (distance(q3) < distance(m))
-            a = m;
-        else
-            a = q1, b = q3;
-    }
-    // One end near: move the far one in until it is near too, keeping the near stretch.
-    WorldPoint &far = distance(a) > nearArea ? a : b;
-    WorldPoint near = distance(a) > nearArea ? b : a;
-    if (distance(far) <= nearArea)
-        return true;
-    for (int steps = 0; length(far, near) > nearArea / 2 && steps <= maxHalvings; ++steps) {
-        const WorldPoint m = midpoint(far, near);
-        if (distance(m) > nearArea)
-            far = m;
-        else
-            near = m;
-    }
-    far = near;
-    return true;
-}
 
 QRgb rgbOf(std::optional<QRgb> colour)
 {
@@ -126,9 +18,9 @@ QRgb rgbOf(std::optional<QRgb> colour)
 
 } // namespace
 
-PictureSession::PictureSession(Picture &picture) : m_picture(picture), m_image(picture.m_image)
+PictureSession::PictureSession(Picture &picture)
+    : m_picture(picture), m_image(picture.imageForDrawing())
 {
-    picture.fitImage();
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
     m_ratio = m_image.devicePixelRatio();
@@ -149,7 +41,7 @@ void PictureSession::SetScale(float left, float top, float right, float bottom)
                         std::isfinite(bottom) && left != right && top != bottom;
     if (!usable)
         return;
-    m_picture.m_window = WorldWindow{left, top, right, bottom};
+    m_picture.setWorldWindow({left, top, right, bottom});
     m_map = m_picture.worldMap();
 }
 
@@ -175,20 +67,17 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
         fill(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1, rgb);
         return;
     }
-    // Other lines are narrowed to the stretch near the area in world coordinates, then
-    // clipped in continuous pixel coordinates.
-    WorldPoint a{x1, y1};
-    WorldPoint b{x2, y2};
-    if (!narrowToArea(a, b, m_map, w, h))
+    // Other lines are cut to what the area shows, and drawn between the centres of the
+    // pixels that hold their ends.
+    const std::optional<PixelSegment> visible = visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
+    if (!visible)
         return;
-    p = m_map.toPixelF(a.x, a.y);
-    q = m_map.toPixelF(b.x, b.y);
-    if (!clipSegment(p, q, w, h))
-        return;
+    const auto centre = [](QPointF point) {
+        return QPointF(std::floor(point.x()) + 0.5, std::floor(point.y()) + 0.5);
+    };
     QPainter &painter = this->painter();
     painter.setPen(QPen(QColor(rgb), 1.0));
-    painter.drawLine(QPointF(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5),
-                     QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5));
+    painter.drawLine(centre(visible->from), centre(visible->to));
 }
 
 void PictureSession::DrawPoint(float x, float y, std::optional<QRgb> colour)

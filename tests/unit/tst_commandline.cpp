@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/startup/program.h"
+#include "core/startup/commandline.h"
+#include "core/startup/startuptexts.h"
 
 #include <QTest>
 

@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/startup/commandline.h"
+
+#include "core/startup/startuptexts.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Qt's own command-line options, which QGuiApplication, QApplication and the platform
+// plugins take out of the arguments themselves.
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),
+    QStringLiteral("session"),
+    QStringLiteral("display"),
+    QStringLiteral("name"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                             QStringLiteral("nograb"), QStringLiteral("dograb"),
+                             QStringLiteral("sync")};
+// The program's own options, none of which takes a value.
+const QStringList ownFlags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                              QStringLiteral("version"), QStringLiteral("help-all")};
+
+// Platform plugins that draw without any display server.
+bool needsNoDisplay(const QString &platform)
+{
+    static const QStringList standalone = {
+        QStringLiteral("offscreen"),    QStringLiteral("minimal"), QStringLiteral("minimalegl"),
+        QStringLiteral("eglfs"),        QStringLiteral("linuxfb"), QStringLiteral("vnc"),
+        QStringLiteral("vkkhrdisplay"),
+    };
+    return standalone.contains(platform.section(u':', 0, 0));
+}
+
+bool hasGraphicalSession(const QString &platforms, const QString &display,
+                         const QString &waylandDisplay)
+{
+    if (!display.isEmpty() || !waylandDisplay.isEmpty())
+        return true;
+    // Qt tries the platforms of a list like "wayland;offscreen" in turn.
+    const QStringList names = platforms.split(u';', Qt::SkipEmptyParts);
+    return std::any_of(names.begin(), names.end(), needsNoDisplay);
+}
+
+QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inRussian)
+{
+    const QString command = QString::fromLatin1(program.command);
+    const QString rows[][2] = {
+        {QStringLiteral("-h, --help"), utf8Text(texts.help)},
+        {QStringLiteral("-v, --version"), utf8Text(texts.version)},
+    };
+    QString help = utf8Text(texts.usage).arg(command) + u'\n' +
+                   utf8Text(inRussian ? program.summaryRussian : program.summaryEnglish) + u'\n' +
+                   utf8Text(texts.windowOpens) + QStringLiteral("\n\n") + utf8Text(texts.options) +
+                   u'\n';
+    for (const auto &[names, description] : rows)
+        help += QStringLiteral("  ") + names.leftJustified(15) + description + u'\n';
+    return help + u'\n' + utf8Text(texts.qtOptions) + u'\n' +
+           utf8Text(texts.seeManual).arg(command) + u'\n';
+}
+
+// An option as the user typed it, without its value: "--platform" of "--platform=xcb".
+QString typedOption(const QString &argument)
+{
+    return argument.section(u'=', 0, 0);
+}
+
+// The option's name: "platform" of "--platform=xcb" and of "-platform".
+QString optionName(const QString &argument)
+{
+    const QString typed = typedOption(argument);
+    return typed.mid(typed.startsWith(QLatin1StringView("--")) ? 2 : 1);
+}
+
+// The unknown option that the parser names, as the user typed it: with its dashes,
+// without its value.
+QString typedUnknown(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments)
+        if (argument.startsWith(u'-') && optionName(argument) == name)
+            return typedOption(argument);
+    return name;
+}
+
+// The first option that the parser took for its own but that is misused: one that needs a
+// value and stands last, or one that takes none and is given one with "=".
+struct Misuse {
+    const char *StartUpTexts::*message;
+    QString option;
+};
+std::optional<Misuse> misusedOption(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--")
+            break;
+        if (!argument.startsWith(u'-') || argument == u"-")
+            continue;
+        const bool hasValue = argument.contains(u'=');
+        const QString name = optionName(argument);
+        if (qtOptionsWithValue.contains(name) && !hasValue) {
+            if (++i == arguments.size()) // the next argument is the value, whatever it is
+                return Misuse{&StartUpTexts::missingValue, argument};
+        } else if ((ownFlags.contains(name) || qtFlags.contains(name)) && hasValue) {
+            return Misuse{&StartUpTexts::unexpectedValue, typedOption(argument)};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringList &arguments,
+                                    const QProcessEnvironment &environment)
+{
+    const bool inRussian = prefersRussian(environment);
+    const StartUpTexts &texts = startUpTexts(environment);
+    const QString command = QString::fromLatin1(program.command);
+
+    QCommandLineParser parser;
+    // Single-dash words are whole options, as Qt's own -platform and -style are.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    // Qt's own help option also answers --help-all; here there is one help for both.
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, helpAll});
+    for (const QString &name : qtOptionsWithValue) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QString &name : qtFlags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto commandLineError = [&](const char *message, const QString &argument) {
+        return EarlyExit{2, QString(),
+                         command + QStringLiteral(": ") + utf8Text(message).arg(argument) +
+                             QStringLiteral(" (") + utf8Text(texts.seeHelp).arg(command) +
+                             QStringLiteral(")\n")};
+    };
+    if (!parser.parse(QStringList{command} + arguments)) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+            return commandLineError(texts.unknownOption, typedUnknown(arguments, unknown.first()));
+        // The parser's only other complaints are about values.
+        const std::optional<Misuse> misuse = misusedOption(arguments);
+        return commandLineError(misuse ? texts.*misuse->message : texts.unexpectedValue,
+                                misuse ? misuse->option : arguments.value(0));
+    }
+    if (parser.isSet(help) || parser.isSet(helpAll))
+        return EarlyExit{0, helpText(program, texts, inRussian), QString()};
+    if (parser.isSet(version))
+        return EarlyExit{0, command + u' ' + QStringLiteral(CALCULUSPLOTS_VERSION) + u'\n',
+                         QString()};
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return commandLineError(texts.unexpectedArgument, extra.first());
+
+    // The command line's -platform and -display count before the environment, as in Qt.
+    const auto setting = [&](const char *option, const char *variable) {
+        const QString name = QString::fromLatin1(option);
+        return parser.isSet(name) ? parser.value(name)
+                                  : environment.value(QString::fromLatin1(variable));
+    };
+    if (!hasGraphicalSession(setting("platform", "QT_QPA_PLATFORM"), setting("display", "DISPLAY"),
+                             environment.value(QStringLiteral("WAYLAND_DISPLAY"))))
+        return EarlyExit{1, QString(),
+                         command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'};
+    return std::nullopt;
+}
+
+std::optional<int> handleCommandLine(const ProgramInfo &program, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const std::optional<EarlyExit> early =
+        checkStart(program, arguments, QProcessEnvironment::systemEnvironment());
+    if (!early)
+        return std::nullopt;
+    std::fputs(early->standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(early->standardError.toLocal8Bit().constData(), stderr);
+    return early->status;
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "crossplot/intersection.h"
+
+#include "core/startup/programinfo.h"
+
+#include <QString>
+
+/// The intersection program's own texts.
+namespace crossplot {
+
+inline constexpr ProgramInfo program{
+    .command = "crossplot",
+    .desktopId = "org.calculusplots.crossplot",
+    .name = "Площадь между параболой и прямой",
+    .summaryEnglish =
+        "Plot a parabola and a line, mark where they meet and compute the area between them.",
+    .summaryRussian = "Построить параболу и прямую, отметить точки пересечения и вычислить "
+                      "площадь между ними.",
+};
+
+/// What a graph shows, for screen readers: the axes, the parabola, the line and where the
+/// two meet.
+QString graphDescription(float a, float b, float c, float k, float m, const Crossing &crossing);
+
+/// Why the area command shows no area when the curves enclose no figure.
+QString noFigureText();
+
+/// Why the area command shows no area when the curves meet beyond the single range.
+QString meetingBeyondRangeText(const Crossing &crossing);
+
+} // namespace crossplot
