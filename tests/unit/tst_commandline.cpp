@@ -97,6 +97,8 @@ void TestCommandLine::shouldOpenWindow_data()
         << QStringList{"-platform", "offscreen"} << QStringList();
     QTest::newRow("--platform=") << QStringList{"--platform=vnc"} << QStringList();
     QTest::newRow("-display on the command line") << QStringList{"-display", ":1"} << QStringList();
+    // An option that takes a value takes the next argument, whatever it is.
+    QTest::newRow("a value that looks like an option") << QStringList{"-style", "--help"} << x11;
     QTest::newRow("Qt's style options")
         << QStringList{"-style", "fusion", "-reverse", "-stylesheet=a.qss"} << x11;
     QTest::newRow("Qt's window options")
@@ -168,6 +170,19 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::newRow("value given to --help")
         << QStringList{"--help=all"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: option '--help' takes no value (see areaplot --help)\n");
+    QTest::newRow("the last of several options without its value")
+        << QStringList{"-style", "fusion", "--display"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '--display' needs a value (see areaplot --help)\n");
+    QTest::newRow("value given to a Qt flag")
+        << QStringList{"-platform", "xcb", "-reverse=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-reverse' takes no value (see areaplot --help)\n");
+    QTest::newRow("value given to -v")
+        << QStringList{"-v=2"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-v' takes no value (see areaplot --help)\n");
+    QTest::newRow("option without its value, in Russian")
+        << QStringList{"-platform"} << russian << 2 << QString()
+        << QStringLiteral("areaplot: параметру «-platform» нужно значение "
+                          "(справка: areaplot --help)\n");
 
     const QString noSession =
         QStringLiteral("areaplot: cannot open the window: there is no graphical session "
