@@ -5,7 +5,6 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
 #include "crossplot/form1.h"
 #include "crossplot/intersection.h"
 
@@ -23,7 +22,6 @@ class TestCrossplotLines : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldFindWhereTwoLinesMeet_data();
     void shouldFindWhereTwoLinesMeet();
     void shouldMarkWhereTwoLinesMeet_data();
@@ -31,33 +29,22 @@ private slots:
 
 private:
     // The columns of the canvas that are red from its top to its bottom.
-    QList<int> fullHeightRedColumns() const;
-
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<FormDriver> m_driver;
+    static QList<int> fullHeightRedColumns(const ProgramWindow &window);
 };
 
 void TestCrossplotLines::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestCrossplotLines::init()
 {
     failOnUnexpectedWarnings();
-    QVERIFY(openProgramWindow("crossplot", m_form, m_driver));
 }
 
-void TestCrossplotLines::cleanup()
+QList<int> TestCrossplotLines::fullHeightRedColumns(const ProgramWindow &window)
 {
-    m_driver.reset();
-    m_form.reset();
-}
-
-QList<int> TestCrossplotLines::fullHeightRedColumns() const
-{
-    const QImage &image = m_driver->picture()->image();
+    const QImage &image = window.picture()->image();
     const qreal ratio = image.devicePixelRatio();
     QList<int> columns;
     for (int x = 0; x < image.width(); x += int(ratio)) {
@@ -136,15 +123,18 @@ void TestCrossplotLines::shouldMarkWhereTwoLinesMeet()
     QFETCH(QList<int>, columns);
     QFETCH(QString, area);
 
-    MessageCatcher catcher;
-    m_driver->type(texts);
-    m_driver->graph();
-    QCOMPARE(catcher.texts, QStringList());
-    QCOMPARE(fullHeightRedColumns(), columns);
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Active));
 
-    m_driver->area();
+    MessageCatcher catcher;
+    window.type(texts);
+    window.graph();
+    QCOMPARE(catcher.texts, QStringList());
+    QCOMPARE(fullHeightRedColumns(window), columns);
+
+    window.area();
     if (!area.isEmpty()) {
-        QCOMPARE(m_driver->result(), area);
+        QCOMPARE(window.result(), area);
         QCOMPARE(catcher.texts, QStringList());
         return;
     }
@@ -152,7 +142,7 @@ void TestCrossplotLines::shouldMarkWhereTwoLinesMeet()
     QTRY_COMPARE(catcher.texts.size(), 1);
     QVERIFY2(catcher.texts[0].startsWith("Прямая и парабола не ограничивают"),
              qPrintable(catcher.texts[0]));
-    QCOMPARE(m_driver->result(), "");
+    QCOMPARE(window.result(), "");
 }
 
 QTEST_MAIN(TestCrossplotLines)

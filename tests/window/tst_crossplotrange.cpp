@@ -1,16 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/formdriver.h"
 #include "support/messagecatcher.h"
+#include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
-#include "crossplot/form1.h"
-
 #include <QTest>
-
-#include <memory>
 
 // crossplot at the edge of the single range: the area command says what went wrong,
 // whether the meeting points or the area itself are beyond the range.
@@ -20,34 +15,18 @@ class TestCrossplotRange : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldSayWhatIsBeyondTheRange_data();
     void shouldSayWhatIsBeyondTheRange();
-
-private:
-    std::unique_ptr<crossplot::Form1> m_form;
-    std::unique_ptr<FormDriver> m_driver;
 };
 
 void TestCrossplotRange::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestCrossplotRange::init()
 {
     failOnUnexpectedWarnings();
-    m_form = std::make_unique<crossplot::Form1>();
-    m_driver = std::make_unique<FormDriver>(m_form.get());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestCrossplotRange::cleanup()
-{
-    m_driver.reset();
-    m_form.reset();
 }
 
 void TestCrossplotRange::shouldSayWhatIsBeyondTheRange_data()
@@ -85,20 +64,23 @@ void TestCrossplotRange::shouldSayWhatIsBeyondTheRange()
     QFETCH(QStringList, texts);
     QFETCH(QString, message);
 
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Exposed));
+
     // A figure before leaves its area in the box; it must not stand beside the new graph.
-    m_driver->type({"1", "0", "0", "0", "4"});
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 10.66667");
+    window.type({"1", "0", "0", "0", "4"});
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), " 10.66667");
 
     MessageCatcher catcher;
-    m_driver->type(texts);
-    m_driver->graph();
+    window.type(texts);
+    window.graph();
     QCOMPARE(catcher.texts, QStringList());
-    m_driver->area();
+    window.area();
     QCOMPARE(catcher.texts, QStringList{message});
     QCOMPARE(catcher.titles, QStringList{"Ошибка вычисления"});
-    QCOMPARE(m_driver->result(), "");
+    QCOMPARE(window.result(), "");
 }
 
 QTEST_MAIN(TestCrossplotRange)

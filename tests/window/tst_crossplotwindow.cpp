@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/formdriver.h"
 #include "support/messagecatcher.h"
+#include "support/programwindow.h"
 #include "support/testsupport.h"
-
-#include "core/window/fonts.h"
-#include "crossplot/form1.h"
 
 #include <QTest>
 
@@ -16,7 +13,6 @@ class TestCrossplotWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldMarkWhereTheCurvesMeet();
     void shouldSayWhenNoFigureIsEnclosed_data();
     void shouldSayWhenNoFigureIsEnclosed();
@@ -24,49 +20,34 @@ private slots:
 
 private:
     // Graphs the texts and asks for the area; returns the messages shown on the way.
-    QStringList graphAndArea(const QStringList &texts);
-    int verticalRedLines() const;
-
-    crossplot::Form1 *m_form = nullptr;
-    std::unique_ptr<FormDriver> m_driver;
+    static QStringList graphAndArea(const ProgramWindow &window, const QStringList &texts);
+    static int verticalRedLines(const ProgramWindow &window);
 };
 
 void TestCrossplotWindow::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestCrossplotWindow::init()
 {
     failOnUnexpectedWarnings();
-    m_form = new crossplot::Form1;
-    m_driver = std::make_unique<FormDriver>(m_form);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
-void TestCrossplotWindow::cleanup()
-{
-    m_driver.reset();
-    delete m_form;
-}
-
-QStringList TestCrossplotWindow::graphAndArea(const QStringList &texts)
+QStringList TestCrossplotWindow::graphAndArea(const ProgramWindow &window, const QStringList &texts)
 {
     MessageCatcher catcher;
-    m_driver->type(texts);
-    m_driver->graph();
-    m_driver->area();
+    window.type(texts);
+    window.graph();
+    window.area();
     return catcher.texts;
 }
 
 // Columns that are red nearly all the way down: a later grid's axis and labels may
 // cover a few pixels of an earlier vertical line.
-int TestCrossplotWindow::verticalRedLines() const
+int TestCrossplotWindow::verticalRedLines(const ProgramWindow &window)
 {
-    const QImage &image = m_driver->picture()->image();
+    const QImage &image = window.picture()->image();
     int columns = 0;
     for (int x = 0; x < image.width(); ++x) {
         int red = 0;
@@ -79,18 +60,21 @@ int TestCrossplotWindow::verticalRedLines() const
 
 void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
 {
-    m_driver->type({"1", "0", "0", "0", "4"});
-    m_driver->graph();
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Active));
 
-    const int height = m_driver->picture()->image().height();
-    QCOMPARE(m_driver->redInColumn(-2.0f), height);
-    QCOMPARE(m_driver->redInColumn(2.0f), height);
-    QCOMPARE(verticalRedLines(), 2);
+    window.type({"1", "0", "0", "0", "4"});
+    window.graph();
+
+    const int height = window.picture()->image().height();
+    QCOMPARE(window.redInColumn(-2.0f), height);
+    QCOMPARE(window.redInColumn(2.0f), height);
+    QCOMPARE(verticalRedLines(window), 2);
     // The line y = 4 as a row of points, the parabola through the meeting points.
     for (const float x : {-4.9f, -3.0f, 0.0f, 3.0f, 4.9f})
-        QVERIFY(m_driver->redNear(x, 4.0f, 0));
-    QVERIFY(m_driver->redNear(1.0f, 1.0f));
-    QVERIFY(m_driver->redNear(-2.5f, 6.25f));
+        QVERIFY(window.redNear(x, 4.0f, 0));
+    QVERIFY(window.redNear(1.0f, 1.0f));
+    QVERIFY(window.redNear(-2.5f, 6.25f));
 }
 
 void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed_data()
@@ -109,31 +93,37 @@ void TestCrossplotWindow::shouldSayWhenNoFigureIsEnclosed()
     QFETCH(QStringList, texts);
     QFETCH(int, newLines);
 
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Active));
+
     // An earlier figure leaves its abscissas behind; they must not be combined with the
     // new coefficients.
-    graphAndArea({"1", "0", "0", "0", "4"});
-    QCOMPARE(m_driver->result(), " 10.66667");
-    const QImage before = m_driver->picture()->image();
+    graphAndArea(window, {"1", "0", "0", "0", "4"});
+    QCOMPARE(window.result(), " 10.66667");
+    const QImage before = window.picture()->image();
 
-    const QStringList messages = graphAndArea(texts);
+    const QStringList messages = graphAndArea(window, texts);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith("Прямая и парабола не ограничивают"), qPrintable(messages[0]));
-    QCOMPARE(m_driver->result(), "");
+    QCOMPARE(window.result(), "");
     // The grid and both curves are drawn, and no vertical line but where two lines cross.
-    QVERIFY(m_driver->picture()->image() != before);
-    QCOMPARE(verticalRedLines(), 2 + newLines);
-    QVERIFY(m_form->isVisible());
+    QVERIFY(window.picture()->image() != before);
+    QCOMPARE(verticalRedLines(window), 2 + newLines);
+    QVERIFY(window.form()->isVisible());
 }
 
 void TestCrossplotWindow::shouldRefuseAbscissasBeyondTheSingleRange()
 {
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Active));
+
     // With a this small one meeting point lies beyond the largest single.
-    const QStringList messages = graphAndArea({"1e-45", "0", "0", "1", "0"});
+    const QStringList messages = graphAndArea(window, {"1e-45", "0", "0", "1", "0"});
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith("Точки пересечения прямой и параболы нельзя вычислить"),
              qPrintable(messages[0]));
-    QCOMPARE(m_driver->result(), "");
-    QCOMPARE(verticalRedLines(), 0);
+    QCOMPARE(window.result(), "");
+    QCOMPARE(verticalRedLines(window), 0);
 }
 
 QTEST_MAIN(TestCrossplotWindow)
