@@ -26,6 +26,8 @@ private slots:
     void shouldPressNothingWithEnterInATextBox();
     void shouldTakeAPasteWhole_data();
     void shouldTakeAPasteWhole();
+    void shouldReadAPastedTextWhole_data();
+    void shouldReadAPastedTextWhole();
 };
 
 namespace {
@@ -149,66 +151,86 @@ void TestKeyboard::shouldTakeAPasteWhole_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("pasted");
     QTest::addColumn<QKeySequence>("paste");
-    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("result");
 
-    // 39,991 characters that read as 1; their first 32,767 would read as 0.
-    const QString one = QString(39990, '0') + "1";
-    // A number that is too large in its first 40,000 characters, but not a number whole.
-    const QString notANumber = "1" + QString(39999, '0') + "x";
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
     const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
     QTest::newRow("areaplot, a, Ctrl+V") << "areaplot"
-                                         << "Text1" << one << ctrlV << ""
-                                         << " 9";
+                                         << "Text1" << ctrlV << " 9";
     QTest::newRow("areaplot, a, Shift+Insert") << "areaplot"
-                                               << "Text1" << one << shiftInsert << ""
-                                               << " 9";
+                                               << "Text1" << shiftInsert << " 9";
     QTest::newRow("crossplot, a, Ctrl+V") << "crossplot"
-                                          << "Text1" << one << ctrlV << ""
-                                          << " 10.66667";
-    QTest::newRow("areaplot, x0, not a number")
-        << "areaplot"
-        << "Text4" << notANumber << ctrlV << "В поле x0 не число: «1000"
-        << " 0";
-    QTest::newRow("crossplot, m, not a number")
-        << "crossplot"
-        << "Text5" << notANumber << ctrlV << "В поле m не число: «1000"
-        << " 0";
+                                          << "Text1" << ctrlV << " 10.66667";
 }
 
 void TestKeyboard::shouldTakeAPasteWhole()
 {
     QFETCH(QString, program);
     QFETCH(QString, box);
-    QFETCH(QString, pasted);
     QFETCH(QKeySequence, paste);
-    QFETCH(QString, message);
     QFETCH(QString, result);
 
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Active));
     window.type(figure(program));
+    // 39,991 characters that read as 1; their first 32,767 would read as 0.
+    const QString one = QString(39990, '0') + "1";
     QLineEdit *edit = window.box(qPrintable(box));
     edit->clear();
     edit->setFocus(Qt::TabFocusReason);
-    QGuiApplication::clipboard()->setText(pasted);
+    QGuiApplication::clipboard()->setText(one);
     QTest::keySequence(edit, paste);
-    QCOMPARE(edit->text().size(), pasted.size());
-    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(edit->text().size(), one.size());
+    QCOMPARE(edit->text(), one);
 
     MessageCatcher catcher;
     window.graph();
     window.area();
-    if (message.isEmpty()) {
-        QCOMPARE(catcher.texts, QStringList());
-    } else {
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
-    }
+    QCOMPARE(catcher.texts, QStringList());
     QCOMPARE(window.result(), result);
+}
+
+void TestKeyboard::shouldReadAPastedTextWhole_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("areaplot, x0, not a number") << "areaplot"
+                                                << "Text4"
+                                                << "В поле x0 не число: «1000";
+    QTest::newRow("crossplot, m, not a number") << "crossplot"
+                                                << "Text5"
+                                                << "В поле m не число: «1000";
+}
+
+void TestKeyboard::shouldReadAPastedTextWhole()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
+    // A number that is too large in its first 40,000 characters, but not a number whole.
+    const QString notANumber = "1" + QString(39999, '0') + "x";
+    QLineEdit *edit = window.box(qPrintable(box));
+    edit->clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(notANumber);
+    QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(edit->text().size(), notANumber.size());
+    QCOMPARE(edit->text(), notANumber);
+
+    // The figure is refused whole, so the area is still that of no graph.
+    MessageCatcher catcher;
+    window.graph();
+    window.area();
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
+    QCOMPARE(window.result(), " 0");
 }
 
 QTEST_MAIN(TestKeyboard)
