@@ -19,6 +19,9 @@ class FormDriver {
 public:
     explicit FormDriver(QWidget *form) : m_form(form) {}
 
+    /// The window itself.
+    QWidget *form() const { return m_form; }
+
     QLineEdit *box(const char *name) const
     {
         return m_form->findChild<QLineEdit *>(QString::fromLatin1(name));

@@ -6,26 +6,71 @@
 #include "support/formdriver.h"
 
 #include "areaplot/form1.h"
+#include "core/window/fonts.h"
 #include "crossplot/form1.h"
 
+#include <QLocale>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
 
-/// Opens the window of the program named "areaplot" or "crossplot" into form, shown and,
-/// unless asked otherwise, active, with a driver for its controls in driver. False when the
-/// window does not come up.
-inline bool openProgramWindow(const QString &program, std::unique_ptr<QWidget> &form,
-                              std::unique_ptr<FormDriver> &driver, bool active = true)
+/// Both programs, by the names the data tables give them.
+inline const QStringList programs{QStringLiteral("areaplot"), QStringLiteral("crossplot")};
+
+/// Starts a data table with the column "program" and a row named for each program.
+inline void addProgramRows()
 {
-    if (program == QLatin1String("areaplot"))
-        form = std::make_unique<areaplot::Form1>();
-    else
-        form = std::make_unique<crossplot::Form1>();
-    driver = std::make_unique<FormDriver>(form.get());
-    form->show();
-    if (!active)
-        return QTest::qWaitForWindowExposed(form.get());
-    form->activateWindow();
-    return QTest::qWaitForWindowActive(form.get());
+    QTest::addColumn<QString>("program");
+    for (const QString &program : programs)
+        QTest::newRow(qPrintable(program)) << program;
 }
+
+/// What a test of the windows sets up once, in initTestCase: the font substitutes the
+/// programs install before their window opens, and the C locale for reading numbers unless
+/// a test chooses another.
+inline void prepareProgramWindows()
+{
+    installFontSubstitutes();
+    QLocale::setDefault(QLocale::c());
+}
+
+/// The window of one program, owned by the test and driven as a user drives it. It is
+/// created hidden; show() brings it up and waits for it.
+class ProgramWindow : public FormDriver {
+public:
+    /// How far show() waits: until the window is on the screen, or until it also holds
+    /// the keyboard focus (needed for typing at the focused control and for Tab).
+    enum Readiness { Exposed, Active };
+
+    /// Creates the window of the program named "areaplot" or "crossplot".
+    explicit ProgramWindow(const QString &program) : ProgramWindow(create(program)) {}
+
+    /// Shows the window and waits until it is as ready as asked; false when it does not
+    /// come up in time.
+    [[nodiscard]] bool show(Readiness readiness)
+    {
+        m_window->show();
+        if (readiness == Exposed)
+            return QTest::qWaitForWindowExposed(m_window.get());
+        m_window->activateWindow();
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+private:
+    explicit ProgramWindow(std::unique_ptr<QWidget> window)
+        : FormDriver(window.get()), m_window(std::move(window))
+    {
+    }
+
+    static std::unique_ptr<QWidget> create(const QString &program)
+    {
+        if (program == QLatin1String("areaplot"))
+            return std::make_unique<areaplot::Form1>();
+        if (program == QLatin1String("crossplot"))
+            return std::make_unique<crossplot::Form1>();
+        qFatal("no program is named %s", qPrintable(program));
+    }
+
+    std::unique_ptr<QWidget> m_window;
+};

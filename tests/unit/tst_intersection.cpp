@@ -11,13 +11,16 @@
 #include <QTest>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 Q_DECLARE_METATYPE(Meeting::Kind)
 
 // The discriminant, the meeting abscissas and the area between against the exact
-// reference, bit for bit and character for character; the straight parabola and the
-// enclosed area's closed form by hand.
+// reference, bit for bit and character for character; the straight parabola, where two
+// lines meet, and the enclosed area's closed form by hand.
 class TestIntersection : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,8 @@ private slots:
     void shouldMatchTheReference();
     void shouldFindNothingForAStraightParabola_data();
     void shouldFindNothingForAStraightParabola();
+    void shouldFindWhereTwoLinesMeet_data();
+    void shouldFindWhereTwoLinesMeet();
     void shouldComputeZeroBeforeAnyGraph();
     void shouldMatchTheClosedFormOfTheEnclosedArea();
 };
@@ -90,6 +95,40 @@ void TestIntersection::shouldFindNothingForAStraightParabola()
 
     QCOMPARE(discriminant(abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]), d);
     QCOMPARE(meetingPoints(abckm[0], abckm[1], abckm[3], d).kind, Meeting::None);
+}
+
+void TestIntersection::shouldFindWhereTwoLinesMeet_data()
+{
+    QTest::addColumn<QList<float>>("bckm");
+    QTest::addColumn<std::optional<float>>("x");
+
+    const float big = 3e38f;
+    QTest::newRow("crossing left of the axis")
+        << QList<float>{1, 0, 2, 1} << std::optional<float>(-1.0f);
+    QTest::newRow("crossing at the origin")
+        << QList<float>{1, 0, -1, 0} << std::optional<float>(0.0f);
+    // 1/3 rounded to a single is 0x3EAAAAAB.
+    QTest::newRow("a third, rounded to a single")
+        << QList<float>{3, 0, 0, 1}
+        << std::optional<float>(std::bit_cast<float>(std::uint32_t{0x3EAAAAAB}));
+    // m − c is 6e38, beyond the single range, but the quotient 7.5e37 is a single.
+    QTest::newRow("differences taken in double")
+        << QList<float>{4, -big, -4, big} << std::optional<float>(7.5e37f);
+    QTest::newRow("parallel lines") << QList<float>{1, 0, 1, 2} << std::optional<float>();
+    QTest::newRow("one line twice") << QList<float>{1, 2, 1, 2} << std::optional<float>();
+    QTest::newRow("slopes zero and minus zero are parallel")
+        << QList<float>{0, 0, -0.0f, 1} << std::optional<float>();
+    QTest::newRow("meeting beyond the single range")
+        << QList<float>{std::numeric_limits<float>::denorm_min(), 0, 0, 1}
+        << std::optional<float>();
+}
+
+void TestIntersection::shouldFindWhereTwoLinesMeet()
+{
+    QFETCH(QList<float>, bckm);
+    QFETCH(std::optional<float>, x);
+
+    QCOMPARE(linesMeetAt(bckm[0], bckm[1], bckm[2], bckm[3]), x);
 }
 
 void TestIntersection::shouldComputeZeroBeforeAnyGraph()

@@ -5,8 +5,6 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
-
 #include <QAccessible>
 #include <QTest>
 
@@ -20,20 +18,12 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldNameTheCanvas_data();
     void shouldNameTheCanvas();
     void shouldDescribeTheLastGraph_data();
     void shouldDescribeTheLastGraph();
     void shouldKeepTheDescriptionWhenNothingIsDrawn_data();
     void shouldKeepTheDescriptionWhenNothingIsDrawn();
-
-private:
-    void open(const QString &program);
-    QString canvasText(QAccessible::Text which) const;
-
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<FormDriver> m_driver;
 };
 
 namespace {
@@ -51,19 +41,18 @@ QString line(const char *k, const char *m)
     return QString("Прямая g(x) = k·x + m, где k = %1, m = %2. ").arg(k, m);
 }
 
-void addPrograms()
+// What the canvas of the window tells a screen reader.
+QString canvasText(const ProgramWindow &window, QAccessible::Text which)
 {
-    QTest::addColumn<QString>("program");
-    QTest::newRow("areaplot") << "areaplot";
-    QTest::newRow("crossplot") << "crossplot";
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window.picture());
+    return canvas ? canvas->text(which) : QString("(no accessible interface)");
 }
 
 } // namespace
 
 void TestAccessibility::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestAccessibility::init()
@@ -71,35 +60,19 @@ void TestAccessibility::init()
     failOnUnexpectedWarnings();
 }
 
-void TestAccessibility::cleanup()
-{
-    m_driver.reset();
-    m_form.reset();
-}
-
-void TestAccessibility::open(const QString &program)
-{
-    QVERIFY(openProgramWindow(program, m_form, m_driver, false));
-}
-
-QString TestAccessibility::canvasText(QAccessible::Text which) const
-{
-    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(m_driver->picture());
-    return canvas ? canvas->text(which) : QString("(no accessible interface)");
-}
-
 void TestAccessibility::shouldNameTheCanvas_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestAccessibility::shouldNameTheCanvas()
 {
     QFETCH(QString, program);
 
-    open(program);
-    QCOMPARE(canvasText(QAccessible::Name), "График");
-    QCOMPARE(canvasText(QAccessible::Description),
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QCOMPARE(canvasText(window, QAccessible::Name), "График");
+    QCOMPARE(canvasText(window, QAccessible::Description),
              "Пусто: введите коэффициенты и нажмите «Построить график».");
 }
 
@@ -172,48 +145,50 @@ void TestAccessibility::shouldDescribeTheLastGraph()
     QFETCH(QStringList, texts);
     QFETCH(QString, description);
 
-    open(program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
     // A warning would mean the texts were refused; it is closed and the test fails.
     MessageCatcher catcher;
     // An earlier graph is painted over, but the description tells of the last one only.
-    m_driver->type({"3", "3", "3", "3", "3"});
-    m_driver->graph();
+    window.type({"3", "3", "3", "3", "3"});
+    window.graph();
     // QTest types Latin-1 only; the minus sign U+2212 is inserted as a paste would.
     for (int i = 0; i < texts.size(); ++i) {
-        QLineEdit *box = m_driver->box(qPrintable(QString("Text%1").arg(i + 1)));
+        QLineEdit *box = window.box(qPrintable(QString("Text%1").arg(i + 1)));
         box->clear();
         box->insert(texts[i]);
     }
-    m_driver->graph();
+    window.graph();
     QCOMPARE(catcher.texts, QStringList());
-    QCOMPARE(canvasText(QAccessible::Description), description);
-    QCOMPARE(canvasText(QAccessible::Name), "График");
+    QCOMPARE(canvasText(window, QAccessible::Description), description);
+    QCOMPARE(canvasText(window, QAccessible::Name), "График");
 }
 
 void TestAccessibility::shouldKeepTheDescriptionWhenNothingIsDrawn_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestAccessibility::shouldKeepTheDescriptionWhenNothingIsDrawn()
 {
     QFETCH(QString, program);
 
-    open(program);
-    m_driver->type({"1", "0", "0", "0", "2"});
-    m_driver->graph();
-    const QString drawn = canvasText(QAccessible::Description);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type({"1", "0", "0", "0", "2"});
+    window.graph();
+    const QString drawn = canvasText(window, QAccessible::Description);
     QVERIFY2(drawn.contains("a = 1, b = 0, c = 0"), qPrintable(drawn));
 
-    m_driver->type({"5", "5", "x", "5", "5"});
+    window.type({"5", "5", "x", "5", "5"});
     {
         MessageCatcher catcher;
-        m_driver->graph();
+        window.graph();
         QCOMPARE(catcher.texts.size(), 1);
     }
-    QCOMPARE(canvasText(QAccessible::Description), drawn);
-    m_driver->area();
-    QCOMPARE(canvasText(QAccessible::Description), drawn);
+    QCOMPARE(canvasText(window, QAccessible::Description), drawn);
+    window.area();
+    QCOMPARE(canvasText(window, QAccessible::Description), drawn);
 }
 
 QTEST_MAIN(TestAccessibility)

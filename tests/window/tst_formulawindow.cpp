@@ -6,8 +6,6 @@
 #include "support/referencetable.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
-
 #include <QTest>
 
 // What both windows do alike, driven as a user does: the area of what was typed, exactly
@@ -19,7 +17,6 @@ class TestFormulaWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldShowTheReferenceArea_data();
     void shouldShowTheReferenceArea();
     void shouldShowZeroBeforeAnyGraph_data();
@@ -30,13 +27,6 @@ private slots:
     void shouldRefuseBadInput();
     void shouldRefuseAnAreaBeyondTheSingleRange_data();
     void shouldRefuseAnAreaBeyondTheSingleRange();
-
-private:
-    // Opens the program's window, active, for the running test.
-    void open(const QString &program);
-
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<FormDriver> m_driver;
 };
 
 namespace {
@@ -51,25 +41,12 @@ const QHash<QString, QPair<QStringList, QString>> firstGraph{
 
 void TestFormulaWindow::initTestCase()
 {
-    installFontSubstitutes();
+    prepareProgramWindows();
 }
 
 void TestFormulaWindow::init()
 {
     failOnUnexpectedWarnings();
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestFormulaWindow::cleanup()
-{
-    m_driver.reset();
-    m_form.reset();
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestFormulaWindow::open(const QString &program)
-{
-    QVERIFY(openProgramWindow(program, m_form, m_driver));
 }
 
 void TestFormulaWindow::shouldShowTheReferenceArea_data()
@@ -95,33 +72,33 @@ void TestFormulaWindow::shouldShowTheReferenceArea()
     QFETCH(QStringList, texts);
     QFETCH(QString, result);
 
-    open(program);
-    m_driver->type(texts);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(texts);
     MessageCatcher catcher;
-    m_driver->graph();
+    window.graph();
     QCOMPARE(catcher.texts, QStringList());
-    m_driver->area();
-    QCOMPARE(m_driver->result(), result);
+    window.area();
+    QCOMPARE(window.result(), result);
     // No area to show is said in a message.
     QCOMPARE(catcher.texts.size(), result.isEmpty() ? 1 : 0);
-    QVERIFY(m_form->isVisible());
+    QVERIFY(window.form()->isVisible());
 }
 
 void TestFormulaWindow::shouldShowZeroBeforeAnyGraph_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::newRow("areaplot") << "areaplot";
-    QTest::newRow("crossplot") << "crossplot";
+    addProgramRows();
 }
 
 void TestFormulaWindow::shouldShowZeroBeforeAnyGraph()
 {
     QFETCH(QString, program);
 
-    open(program);
-    m_driver->type(firstGraph[program].first);
-    m_driver->area();
-    QCOMPARE(m_driver->result(), " 0");
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(firstGraph[program].first);
+    window.area();
+    QCOMPARE(window.result(), " 0");
 }
 
 void TestFormulaWindow::shouldComputeFromTheLastGraphOnly_data()
@@ -142,15 +119,16 @@ void TestFormulaWindow::shouldComputeFromTheLastGraphOnly()
     QFETCH(QStringList, texts);
     QFETCH(QString, result);
 
-    open(program);
-    m_driver->type(firstGraph[program].first);
-    m_driver->graph();
-    m_driver->type(texts);
-    m_driver->area();
-    QCOMPARE(m_driver->result(), firstGraph[program].second);
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), result);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(firstGraph[program].first);
+    window.graph();
+    window.type(texts);
+    window.area();
+    QCOMPARE(window.result(), firstGraph[program].second);
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), result);
 }
 
 void TestFormulaWindow::shouldRefuseBadInput_data()
@@ -160,7 +138,7 @@ void TestFormulaWindow::shouldRefuseBadInput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    for (const QString program : {"areaplot", "crossplot"}) {
+    for (const QString &program : programs) {
         const bool area = program == "areaplot";
         const auto row = [&](const char *name, int box, const QString &text,
                              const QString &message) {
@@ -187,30 +165,31 @@ void TestFormulaWindow::shouldRefuseBadInput()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    open(program);
-    m_driver->type(firstGraph[program].first);
-    m_driver->graph();
-    const QImage before = m_driver->picture()->image();
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(firstGraph[program].first);
+    window.graph();
+    const QImage before = window.picture()->image();
 
     QStringList texts{"-1", "0", "9", "-1", "1"};
     texts[box - 1] = text;
-    m_driver->type(texts);
+    window.type(texts);
     {
         MessageCatcher catcher;
-        m_driver->graph();
+        window.graph();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
         QCOMPARE(catcher.icons[0], QMessageBox::Warning);
         QCOMPARE(catcher.titles[0], "Ошибка ввода");
     }
-    QCOMPARE(m_driver->picture()->image(), before);
-    QLineEdit *bad = m_driver->box(qPrintable(QString("Text%1").arg(box)));
-    QCOMPARE(m_form->focusWidget(), bad);
+    QCOMPARE(window.picture()->image(), before);
+    QLineEdit *bad = window.box(qPrintable(QString("Text%1").arg(box)));
+    QCOMPARE(window.form()->focusWidget(), bad);
     QCOMPARE(bad->selectedText(), text);
     // Nothing was stored: the area is still that of the first graph.
-    m_driver->area();
-    QCOMPARE(m_driver->result(), firstGraph[program].second);
-    QVERIFY(m_form->isVisible());
+    window.area();
+    QCOMPARE(window.result(), firstGraph[program].second);
+    QVERIFY(window.form()->isVisible());
 }
 
 void TestFormulaWindow::shouldRefuseAnAreaBeyondTheSingleRange_data()
@@ -228,18 +207,19 @@ void TestFormulaWindow::shouldRefuseAnAreaBeyondTheSingleRange()
     QFETCH(QStringList, texts);
 
     // No stale number may stand beside the new figure.
-    open(program);
-    m_driver->type(firstGraph[program].first);
-    m_driver->graph();
-    m_driver->area();
-    QCOMPARE(m_driver->result(), firstGraph[program].second);
-    m_driver->type(texts);
-    m_driver->graph();
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(firstGraph[program].first);
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), firstGraph[program].second);
+    window.type(texts);
+    window.graph();
     MessageCatcher catcher;
-    m_driver->area();
+    window.area();
     QCOMPARE(catcher.texts.size(), 1);
     QVERIFY2(catcher.texts[0].startsWith("Площадь слишком велика"), qPrintable(catcher.texts[0]));
-    QCOMPARE(m_driver->result(), "");
+    QCOMPARE(window.result(), "");
 }
 
 QTEST_MAIN(TestFormulaWindow)

@@ -1,12 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/formdriver.h"
+#include "support/programwindow.h"
 #include "support/testsupport.h"
-
-#include "areaplot/form1.h"
-#include "core/window/fonts.h"
-#include "crossplot/form1.h"
 
 #include <QLabel>
 #include <QStyleFactory>
@@ -31,21 +27,11 @@ private slots:
     void shouldDrawOnTheWorldsEdges();
     void shouldShowFocusWithoutTintingTheGraph_data();
     void shouldShowFocusWithoutTintingTheGraph();
-
-private:
-    std::unique_ptr<QWidget> makeForm(const QString &program) const;
 };
 
 namespace {
 
 constexpr QRgb red = 0xffff0000;
-
-void addPrograms()
-{
-    QTest::addColumn<QString>("program");
-    QTest::newRow("areaplot") << "areaplot";
-    QTest::newRow("crossplot") << "crossplot";
-}
 
 // Device pixels that a logical span [from, from + 1) covers at a ratio.
 std::pair<int, int> devicePixels(int from, qreal ratio)
@@ -64,8 +50,7 @@ int logicalOf(int d, qreal ratio)
 
 void TestHighDpi::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
     qInfo("scale factor %s", qgetenv("QT_SCALE_FACTOR").constData());
 }
 
@@ -74,35 +59,23 @@ void TestHighDpi::init()
     failOnUnexpectedWarnings();
 }
 
-std::unique_ptr<QWidget> TestHighDpi::makeForm(const QString &program) const
-{
-    std::unique_ptr<QWidget> form;
-    if (program == "areaplot")
-        form = std::make_unique<areaplot::Form1>();
-    else
-        form = std::make_unique<crossplot::Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
-}
-
 void TestHighDpi::shouldScaleTheLayout_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestHighDpi::shouldScaleTheLayout()
 {
     QFETCH(QString, program);
-    const auto form = makeForm(program);
-    QVERIFY(form);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
 
+    QWidget *form = window.form();
     const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QCOMPARE(form->devicePixelRatioF(), ratio);
     // Logical sizes stay those of the layout table; device pixels grow with the ratio.
     QCOMPARE(form->size(), QSize(824, 687));
-    const Picture *picture = FormDriver(form.get()).picture();
+    const Picture *picture = window.picture();
     QCOMPARE(picture->size(), QSize(441, 449));
     QCOMPARE(picture->image().size(), picture->areaSize() * ratio);
     const QImage shown = form->grab().toImage();
@@ -111,16 +84,16 @@ void TestHighDpi::shouldScaleTheLayout()
 
 void TestHighDpi::shouldNotCutCaptions_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestHighDpi::shouldNotCutCaptions()
 {
     QFETCH(QString, program);
-    const auto form = makeForm(program);
-    QVERIFY(form);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
 
-    for (const QLabel *label : form->findChildren<QLabel *>()) {
+    for (const QLabel *label : window.form()->findChildren<QLabel *>()) {
         // A caption on one line must fit with its ink; one that wraps, with its lines.
         const QFontMetricsF metrics(label->font());
         const QRectF room = label->contentsRect();
@@ -137,7 +110,7 @@ void TestHighDpi::shouldNotCutCaptions()
                                 .arg(room.width())
                                 .arg(room.height())));
     }
-    for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+    for (const QPushButton *button : window.form()->findChildren<QPushButton *>()) {
         QStyleOptionButton option;
         option.initFrom(button);
         const QRect room =
@@ -152,13 +125,12 @@ void TestHighDpi::shouldNotCutCaptions()
 void TestHighDpi::shouldDrawCrispPointsAndLinesInPlace()
 {
     // The line y = 4 meets the parabola y = x² at x = ±2.
-    const auto form = makeForm("crossplot");
-    QVERIFY(form);
-    FormDriver driver(form.get());
-    driver.type({"1", "0", "0", "0", "4"});
-    driver.graph();
+    ProgramWindow window("crossplot");
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type({"1", "0", "0", "0", "4"});
+    window.graph();
 
-    const Picture *picture = driver.picture();
+    const Picture *picture = window.picture();
     const QImage &image = picture->image();
     const qreal ratio = image.devicePixelRatio();
     const WorldMap map = picture->worldMap();
@@ -203,13 +175,12 @@ void TestHighDpi::shouldDrawOnTheWorldsEdges()
     // The parabola y = -8 along the bottom edge, the bounds x0 = -5 and xn = 5 along the
     // left and right edges: each fills the outermost device pixels of the drawing area,
     // those that rounding its size up at a fractional scale added included.
-    const auto form = makeForm("areaplot");
-    QVERIFY(form);
-    FormDriver driver(form.get());
-    driver.type({"0", "0", "-8", "-5", "5"});
-    driver.graph();
+    ProgramWindow window("areaplot");
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type({"0", "0", "-8", "-5", "5"});
+    window.graph();
 
-    const QImage &image = driver.picture()->image();
+    const QImage &image = window.picture()->image();
     const qreal ratio = image.devicePixelRatio();
     const int lastColumn = devicePixels(436, ratio).first;
     const int lastRow = devicePixels(444, ratio).first;
@@ -225,33 +196,30 @@ void TestHighDpi::shouldShowFocusWithoutTintingTheGraph_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("style");
-    for (const QString &style : QStyleFactory::keys()) {
-        QTest::newRow(qPrintable("areaplot " + style)) << "areaplot" << style;
-        QTest::newRow(qPrintable("crossplot " + style)) << "crossplot" << style;
-    }
+    for (const QString &style : QStyleFactory::keys())
+        for (const QString &program : programs)
+            QTest::newRow(qPrintable(program + ' ' + style)) << program << style;
 }
 
 void TestHighDpi::shouldShowFocusWithoutTintingTheGraph()
 {
     QFETCH(QString, program);
     QFETCH(QString, style);
-    const auto form = makeForm(program);
-    QVERIFY(form);
-    FormDriver driver(form.get());
-    Picture *picture = driver.picture();
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    Picture *picture = window.picture();
     const std::unique_ptr<QStyle> look(QStyleFactory::create(style));
     picture->setStyle(look.get());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    driver.type({"1", "0", "0", "0", "4"});
-    driver.graph();
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type({"1", "0", "0", "0", "4"});
+    window.graph();
 
     // The canvas takes the focus as a user gives it, by Tab from the last coefficient box
     // over the graph button.
-    driver.box("Text3")->setFocus(Qt::MouseFocusReason);
+    window.box("Text3")->setFocus(Qt::MouseFocusReason);
     const QImage unfocused = picture->grab().toImage();
-    QTest::keyClick(driver.box("Text3"), Qt::Key_Tab);
-    QTest::keyClick(driver.button("Command1"), Qt::Key_Tab);
+    QTest::keyClick(window.box("Text3"), Qt::Key_Tab);
+    QTest::keyClick(window.button("Command1"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), picture);
     const QImage focused = picture->grab().toImage();
 

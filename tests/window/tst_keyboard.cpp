@@ -5,8 +5,6 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
-
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,20 +20,14 @@ class TestKeyboard : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldPressTheFocusedButton_data();
     void shouldPressTheFocusedButton();
     void shouldPressNothingWithEnterInATextBox_data();
     void shouldPressNothingWithEnterInATextBox();
     void shouldTakeAPasteWhole_data();
     void shouldTakeAPasteWhole();
-
-private:
-    // Opens the program's window, active, with a figure typed into its boxes.
-    void open(const QString &program);
-
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<FormDriver> m_driver;
+    void shouldReadAPastedTextWhole_data();
+    void shouldReadAPastedTextWhole();
 };
 
 namespace {
@@ -60,25 +52,12 @@ Q_DECLARE_METATYPE(Key)
 
 void TestKeyboard::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestKeyboard::init()
 {
     failOnUnexpectedWarnings();
-}
-
-void TestKeyboard::cleanup()
-{
-    m_driver.reset();
-    m_form.reset();
-}
-
-void TestKeyboard::open(const QString &program)
-{
-    QVERIFY(openProgramWindow(program, m_form, m_driver));
-    m_driver->type(figure(program));
 }
 
 void TestKeyboard::shouldPressTheFocusedButton_data()
@@ -92,10 +71,11 @@ void TestKeyboard::shouldPressTheFocusedButton_data()
         {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
         {"Space", {Qt::Key_Space, Qt::NoModifier}},
     }};
-    for (const char *program : {"areaplot", "crossplot"})
+    for (const QString &program : programs)
         for (const char *button : buttons)
             for (const auto &[name, key] : keys)
-                QTest::addRow("%s, %s, %s", program, button, name) << program << button << key;
+                QTest::addRow("%s, %s, %s", qPrintable(program), button, name)
+                    << program << button << key;
 }
 
 void TestKeyboard::shouldPressTheFocusedButton()
@@ -104,15 +84,16 @@ void TestKeyboard::shouldPressTheFocusedButton()
     QFETCH(QString, button);
     QFETCH(Key, key);
 
-    open(program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
     if (button == "Command4")
-        m_driver->graph();
-    const QImage before = m_driver->picture()->image();
+        window.graph();
+    const QImage before = window.picture()->image();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char *name : buttons)
-        clicks.push_back(
-            std::make_unique<QSignalSpy>(m_driver->button(name), &QPushButton::clicked));
-    QPushButton *focused = m_driver->button(qPrintable(button));
+        clicks.push_back(std::make_unique<QSignalSpy>(window.button(name), &QPushButton::clicked));
+    QPushButton *focused = window.button(qPrintable(button));
     focused->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), focused);
 
@@ -120,9 +101,9 @@ void TestKeyboard::shouldPressTheFocusedButton()
     for (std::size_t i = 0; i < buttons.size(); ++i)
         QCOMPARE(clicks[i]->count(), button == buttons[i] ? 1 : 0);
     // The press did what the button does.
-    QCOMPARE(m_driver->picture()->image() != before, button == "Command1");
+    QCOMPARE(window.picture()->image() != before, button == "Command1");
     if (button == "Command4")
-        QCOMPARE(m_driver->result(), program == "areaplot" ? " 9" : " 10.66667");
+        QCOMPARE(window.result(), program == "areaplot" ? " 9" : " 10.66667");
 }
 
 void TestKeyboard::shouldPressNothingWithEnterInATextBox_data()
@@ -131,11 +112,11 @@ void TestKeyboard::shouldPressNothingWithEnterInATextBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<Key>("key");
 
-    for (const char *program : {"areaplot", "crossplot"})
+    for (const QString &program : programs)
         for (int box = 1; box <= 6; ++box) {
-            QTest::addRow("%s, Text%d, Enter", program, box)
+            QTest::addRow("%s, Text%d, Enter", qPrintable(program), box)
                 << program << QString("Text%1").arg(box) << Key{Qt::Key_Return, Qt::NoModifier};
-            QTest::addRow("%s, Text%d, keypad Enter", program, box)
+            QTest::addRow("%s, Text%d, keypad Enter", qPrintable(program), box)
                 << program << QString("Text%1").arg(box) << Key{Qt::Key_Enter, Qt::KeypadModifier};
         }
 }
@@ -146,22 +127,23 @@ void TestKeyboard::shouldPressNothingWithEnterInATextBox()
     QFETCH(QString, box);
     QFETCH(Key, key);
 
-    open(program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char *name : buttons)
-        clicks.push_back(
-            std::make_unique<QSignalSpy>(m_driver->button(name), &QPushButton::clicked));
-    const QImage before = m_driver->picture()->image();
-    QLineEdit *edit = m_driver->box(qPrintable(box));
+        clicks.push_back(std::make_unique<QSignalSpy>(window.button(name), &QPushButton::clicked));
+    const QImage before = window.picture()->image();
+    QLineEdit *edit = window.box(qPrintable(box));
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
 
     QTest::keyClick(edit, key.key, key.modifiers);
     for (const auto &spy : clicks)
         QCOMPARE(spy->count(), 0);
-    QCOMPARE(m_driver->picture()->image(), before);
-    QCOMPARE(m_driver->result(), "");
-    QVERIFY(m_form->isVisible());
+    QCOMPARE(window.picture()->image(), before);
+    QCOMPARE(window.result(), "");
+    QVERIFY(window.form()->isVisible());
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
@@ -169,64 +151,86 @@ void TestKeyboard::shouldTakeAPasteWhole_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("pasted");
     QTest::addColumn<QKeySequence>("paste");
-    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("result");
 
-    // 39,991 characters that read as 1; their first 32,767 would read as 0.
-    const QString one = QString(39990, '0') + "1";
-    // A number that is too large in its first 40,000 characters, but not a number whole.
-    const QString notANumber = "1" + QString(39999, '0') + "x";
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
     const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
     QTest::newRow("areaplot, a, Ctrl+V") << "areaplot"
-                                         << "Text1" << one << ctrlV << ""
-                                         << " 9";
+                                         << "Text1" << ctrlV << " 9";
     QTest::newRow("areaplot, a, Shift+Insert") << "areaplot"
-                                               << "Text1" << one << shiftInsert << ""
-                                               << " 9";
+                                               << "Text1" << shiftInsert << " 9";
     QTest::newRow("crossplot, a, Ctrl+V") << "crossplot"
-                                          << "Text1" << one << ctrlV << ""
-                                          << " 10.66667";
-    QTest::newRow("areaplot, x0, not a number")
-        << "areaplot"
-        << "Text4" << notANumber << ctrlV << "В поле x0 не число: «1000"
-        << " 0";
-    QTest::newRow("crossplot, m, not a number")
-        << "crossplot"
-        << "Text5" << notANumber << ctrlV << "В поле m не число: «1000"
-        << " 0";
+                                          << "Text1" << ctrlV << " 10.66667";
 }
 
 void TestKeyboard::shouldTakeAPasteWhole()
 {
     QFETCH(QString, program);
     QFETCH(QString, box);
-    QFETCH(QString, pasted);
     QFETCH(QKeySequence, paste);
-    QFETCH(QString, message);
     QFETCH(QString, result);
 
-    open(program);
-    QLineEdit *edit = m_driver->box(qPrintable(box));
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
+    // 39,991 characters that read as 1; their first 32,767 would read as 0.
+    const QString one = QString(39990, '0') + "1";
+    QLineEdit *edit = window.box(qPrintable(box));
     edit->clear();
     edit->setFocus(Qt::TabFocusReason);
-    QGuiApplication::clipboard()->setText(pasted);
+    QGuiApplication::clipboard()->setText(one);
     QTest::keySequence(edit, paste);
-    QCOMPARE(edit->text().size(), pasted.size());
-    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(edit->text().size(), one.size());
+    QCOMPARE(edit->text(), one);
 
     MessageCatcher catcher;
-    m_driver->graph();
-    m_driver->area();
-    if (message.isEmpty()) {
-        QCOMPARE(catcher.texts, QStringList());
-    } else {
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
-    }
-    QCOMPARE(m_driver->result(), result);
+    window.graph();
+    window.area();
+    QCOMPARE(catcher.texts, QStringList());
+    QCOMPARE(window.result(), result);
+}
+
+void TestKeyboard::shouldReadAPastedTextWhole_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("areaplot, x0, not a number") << "areaplot"
+                                                << "Text4"
+                                                << "В поле x0 не число: «1000";
+    QTest::newRow("crossplot, m, not a number") << "crossplot"
+                                                << "Text5"
+                                                << "В поле m не число: «1000";
+}
+
+void TestKeyboard::shouldReadAPastedTextWhole()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
+    // A number that is too large in its first 40,000 characters, but not a number whole.
+    const QString notANumber = "1" + QString(39999, '0') + "x";
+    QLineEdit *edit = window.box(qPrintable(box));
+    edit->clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(notANumber);
+    QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(edit->text().size(), notANumber.size());
+    QCOMPARE(edit->text(), notANumber);
+
+    // The figure is refused whole, so the area is still that of no graph.
+    MessageCatcher catcher;
+    window.graph();
+    window.area();
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
+    QCOMPARE(window.result(), " 0");
 }
 
 QTEST_MAIN(TestKeyboard)

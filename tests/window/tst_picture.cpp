@@ -22,14 +22,26 @@ private slots:
     void shouldKeepEverythingDrawn();
     void shouldDrawOnTheWorldsEdges_data();
     void shouldDrawOnTheWorldsEdges();
-    void shouldClipFarOutLines_data();
-    void shouldClipFarOutLines();
+    void shouldDrawPointsInTheWorldsCorners_data();
+    void shouldDrawPointsInTheWorldsCorners();
+    void shouldDrawFarOutLinesThroughTheirPixels_data();
+    void shouldDrawFarOutLinesThroughTheirPixels();
+    void shouldRunLinesWithBothEndsFarOutInPlace_data();
+    void shouldRunLinesWithBothEndsFarOutInPlace();
+    void shouldDrawNothingOfLinesOutsideTheWindow_data();
+    void shouldDrawNothingOfLinesOutsideTheWindow();
     void shouldPrintNumbersFromTheirTopLeftCorner();
 
 private:
     // Device pixels of the logical pixel (x, y) that are the given colour.
     int countInPixel(QPoint logical, QRgb colour) const;
+    // Red device pixels of the logical pixel and its eight neighbours.
+    int redAround(QPoint logical) const;
     int count(QRgb colour) const;
+    // The device pixels of a rectangle of logical pixels.
+    QRect devicePixels(const QRect &logical) const;
+    // The device pixels in the rectangle that are not red, as "x,y".
+    QStringList notRed(const QRect &device) const;
     const QImage &image() const { return m_picture->image(); }
 
     Picture *m_picture = nullptr;
@@ -73,6 +85,15 @@ int TestPicture::countInPixel(QPoint logical, QRgb colour) const
     return n;
 }
 
+int TestPicture::redAround(QPoint logical) const
+{
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            n += countInPixel(logical + QPoint(dx, dy), red);
+    return n;
+}
+
 int TestPicture::count(QRgb colour) const
 {
     int n = 0;
@@ -80,6 +101,22 @@ int TestPicture::count(QRgb colour) const
         for (int x = 0; x < image().width(); ++x)
             n += image().pixel(x, y) == colour;
     return n;
+}
+
+QRect TestPicture::devicePixels(const QRect &logical) const
+{
+    const qreal ratio = image().devicePixelRatio();
+    return QRect(logical.topLeft() * ratio, logical.size() * ratio);
+}
+
+QStringList TestPicture::notRed(const QRect &device) const
+{
+    QStringList wrong;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (image().pixel(x, y) != red)
+                wrong << QString("%1,%2").arg(x).arg(y);
+    return wrong;
 }
 
 void TestPicture::shouldSetOneCrispPixelAtAPoint()
@@ -143,14 +180,11 @@ void TestPicture::shouldDrawOnTheWorldsEdges_data()
     QTest::addColumn<QList<float>>("ends");
     QTest::addColumn<QRect>("pixels");
 
-    // A line whose two ends are the same point is that one pixel.
     QTest::newRow("x = 5 is the last column") << QList<float>{5, -8, 5, 8} << QRect(436, 0, 1, 445);
     QTest::newRow("x = -5 is the first column")
         << QList<float>{-5, -8, -5, 8} << QRect(0, 0, 1, 445);
     QTest::newRow("y = -8 is the last row") << QList<float>{-5, -8, 5, -8} << QRect(0, 444, 437, 1);
     QTest::newRow("y = 8 is the first row") << QList<float>{-5, 8, 5, 8} << QRect(0, 0, 437, 1);
-    QTest::newRow("bottom right corner") << QList<float>{5, -8, 5, -8} << QRect(436, 444, 1, 1);
-    QTest::newRow("top left corner") << QList<float>{-5, 8, -5, 8} << QRect(0, 0, 1, 1);
 }
 
 void TestPicture::shouldDrawOnTheWorldsEdges()
@@ -161,101 +195,127 @@ void TestPicture::shouldDrawOnTheWorldsEdges()
     {
         PictureSession session(*m_picture);
         setWorld(session);
-        if (ends[0] == ends[2] && ends[1] == ends[3])
-            session.DrawPoint(ends[0], ends[1], red);
-        else
-            session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
+        session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
-    const qreal ratio = image().devicePixelRatio();
-    const QRect device(pixels.topLeft() * ratio, pixels.size() * ratio);
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            QVERIFY2(image().pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+    const QRect device = devicePixels(pixels);
+    QCOMPARE(notRed(device), QStringList());
     QCOMPARE(count(red), device.width() * device.height());
 }
 
-void TestPicture::shouldClipFarOutLines_data()
+void TestPicture::shouldDrawPointsInTheWorldsCorners_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("pixel");
+
+    QTest::newRow("bottom right corner") << QPointF(5, -8) << QPoint(436, 444);
+    QTest::newRow("top left corner") << QPointF(-5, 8) << QPoint(0, 0);
+}
+
+void TestPicture::shouldDrawPointsInTheWorldsCorners()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, pixel);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawPoint(float(point.x()), float(point.y()), red);
+    }
+    const QRect device = devicePixels(QRect(pixel, QSize(1, 1)));
+    QCOMPARE(notRed(device), QStringList());
+    QCOMPARE(count(red), device.width() * device.height());
+}
+
+void TestPicture::shouldDrawFarOutLinesThroughTheirPixels_data()
 {
     QTest::addColumn<QList<float>>("ends");
     QTest::addColumn<QPoint>("through");
-    QTest::addColumn<bool>("drawn");
 
-    QTest::newRow("vertical inside") << QList<float>{1, -8, 1, 8} << QPoint(262, 100) << true;
-    QTest::newRow("vertical at the largest single")
-        << QList<float>{big, -8, big, 8} << QPoint() << false;
-    QTest::newRow("vertical left of the window")
-        << QList<float>{-6, -8, -6, 8} << QPoint() << false;
-    QTest::newRow("vertical with far ends")
-        << QList<float>{2, -big, 2, big} << QPoint(305, 10) << true;
-    QTest::newRow("horizontal with far ends")
-        << QList<float>{-big, 4, big, 4} << QPoint(10, 111) << true;
-    QTest::newRow("diagonal to a far end")
-        << QList<float>{0, 0, big, big} << QPoint(262, 194) << true;
-    QTest::newRow("diagonal from a far end")
-        << QList<float>{-big, big, 0, 0} << QPoint(174, 194) << true;
-    QTest::newRow("diagonal with both ends far")
-        << QList<float>{-big, -big, big, big} << QPoint() << true;
-    QTest::newRow("diagonal with uneven far ends")
-        << QList<float>{1e30f, 1e30f, -big, -big} << QPoint() << true;
-    QTest::newRow("diagonal far past the window")
-        << QList<float>{big, 0, 0, big} << QPoint() << false;
-    QTest::newRow("infinite end") << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0}
-                                  << QPoint() << false;
-    QTest::newRow("nan end") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1}
-                             << QPoint() << false;
+    QTest::newRow("vertical inside") << QList<float>{1, -8, 1, 8} << QPoint(262, 100);
+    QTest::newRow("vertical with far ends") << QList<float>{2, -big, 2, big} << QPoint(305, 10);
+    QTest::newRow("horizontal with far ends") << QList<float>{-big, 4, big, 4} << QPoint(10, 111);
+    QTest::newRow("diagonal to a far end") << QList<float>{0, 0, big, big} << QPoint(262, 194);
+    QTest::newRow("diagonal from a far end") << QList<float>{-big, big, 0, 0} << QPoint(174, 194);
 }
 
-void TestPicture::shouldClipFarOutLines()
+void TestPicture::shouldDrawFarOutLinesThroughTheirPixels()
 {
     QFETCH(QList<float>, ends);
     QFETCH(QPoint, through);
-    QFETCH(bool, drawn);
 
     {
         PictureSession session(*m_picture);
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
-    if (!drawn) {
-        QCOMPARE(count(red), 0);
-        return;
+    // Within a pixel of where the line passes.
+    QVERIFY(redAround(through) > 0);
+}
+
+void TestPicture::shouldRunLinesWithBothEndsFarOutInPlace_data()
+{
+    QTest::addColumn<QList<float>>("ends");
+
+    QTest::newRow("diagonal with both ends far") << QList<float>{-big, -big, big, big};
+    QTest::newRow("diagonal with uneven far ends") << QList<float>{1e30f, 1e30f, -big, -big};
+}
+
+void TestPicture::shouldRunLinesWithBothEndsFarOutInPlace()
+{
+    QFETCH(QList<float>, ends);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
-    if (through.isNull()) {
-        // Both ends far out on y = x: the line runs where the points (-4, -4), (0, 0) and
-        // (4, 4) are drawn, within a pixel.
-        Picture markers;
-        markers.resize(m_picture->size());
-        markers.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&markers));
-        {
-            PictureSession session(markers);
-            setWorld(session);
-            for (const float t : {-4.0f, 0.0f, 4.0f})
-                session.DrawPoint(t, t, red);
+    // Both ends far out on y = x: the line runs where the points (-4, -4), (0, 0) and
+    // (4, 4) are drawn, within a pixel.
+    Picture markers;
+    markers.resize(m_picture->size());
+    markers.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&markers));
+    {
+        PictureSession session(markers);
+        setWorld(session);
+        for (const float t : {-4.0f, 0.0f, 4.0f})
+            session.DrawPoint(t, t, red);
+    }
+    const qreal ratio = markers.image().devicePixelRatio();
+    int onTheLine = 0;
+    int marked = 0;
+    for (int y = 0; y < markers.image().height(); y += int(ratio))
+        for (int x = 0; x < markers.image().width(); x += int(ratio)) {
+            if (markers.image().pixel(x, y) != red)
+                continue;
+            ++marked;
+            onTheLine += redAround(QPoint(x, y) / ratio) > 0;
         }
-        const qreal ratio = markers.image().devicePixelRatio();
-        int onTheLine = 0;
-        int marked = 0;
-        for (int y = 0; y < markers.image().height(); y += int(ratio))
-            for (int x = 0; x < markers.image().width(); x += int(ratio)) {
-                if (markers.image().pixel(x, y) != red)
-                    continue;
-                ++marked;
-                int near = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        near += countInPixel(QPoint(x, y) / ratio + QPoint(dx, dy), red);
-                onTheLine += near > 0;
-            }
-        QCOMPARE(marked, 3);
-        QCOMPARE(onTheLine, 3);
-        return;
+    QCOMPARE(marked, 3);
+    QCOMPARE(onTheLine, 3);
+}
+
+void TestPicture::shouldDrawNothingOfLinesOutsideTheWindow_data()
+{
+    QTest::addColumn<QList<float>>("ends");
+
+    QTest::newRow("vertical at the largest single") << QList<float>{big, -8, big, 8};
+    QTest::newRow("vertical left of the window") << QList<float>{-6, -8, -6, 8};
+    QTest::newRow("diagonal far past the window") << QList<float>{big, 0, 0, big};
+    QTest::newRow("infinite end") << QList<float>{0, 0, std::numeric_limits<float>::infinity(), 0};
+    QTest::newRow("nan end") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 1, 1};
+}
+
+void TestPicture::shouldDrawNothingOfLinesOutsideTheWindow()
+{
+    QFETCH(QList<float>, ends);
+
+    {
+        PictureSession session(*m_picture);
+        setWorld(session);
+        session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
-    int near = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            near += countInPixel(through + QPoint(dx, dy), red);
-    QVERIFY(near > 0);
+    QCOMPARE(count(red), 0);
 }
 
 void TestPicture::shouldPrintNumbersFromTheirTopLeftCorner()

@@ -1,13 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/formdriver.h"
 #include "support/messagecatcher.h"
+#include "support/programwindow.h"
 #include "support/testsupport.h"
-
-#include "areaplot/form1.h"
-#include "core/window/fonts.h"
-#include "crossplot/form1.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -115,12 +111,11 @@ struct Observed {
 
 // The reference's account of the same actions: "stored" or "refused" for each graph
 // command, the quoted Text6 for each area command.
-QStringList replayWithTheReference(const char *program, const QStringList &actions)
+QStringList replayWithTheReference(const QString &program, const QStringList &actions)
 {
     QProcess reference;
     reference.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(REFERENCE_SCRIPT), QStringLiteral("--replay"),
-                     QString::fromLatin1(program)});
+                    {QStringLiteral(REFERENCE_SCRIPT), QStringLiteral("--replay"), program});
     if (!reference.waitForStarted())
         return {QStringLiteral("cannot start " PYTHON3)};
     reference.write(actions.join(QLatin1Char('\n')).toUtf8() + '\n');
@@ -131,13 +126,12 @@ QStringList replayWithTheReference(const char *program, const QStringList &actio
     return QString::fromUtf8(reference.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-template <typename Window> void drive(const char *program, quint32 seed)
+void drive(const QString &program, quint32 seed)
 {
     QRandomGenerator random(seed);
-    Window form;
-    FormDriver driver(&form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QWidget *form = window.form();
     MessageCatcher catcher(0);
 
     QStringList actions;      // for the reference, one line each
@@ -151,26 +145,26 @@ template <typename Window> void drive(const char *program, quint32 seed)
         if (action < 55) {
             const int box = 1 + random.bounded(5);
             const QString text = randomText(random);
-            driver.box(qPrintable(QString("Text%1").arg(box)))->setText(text);
+            window.box(qPrintable(QString("Text%1").arg(box)))->setText(text);
             actions
                 << QString("type %1 %2").arg(box).arg(QString::fromLatin1(text.toUtf8().toHex()));
             done = QString("type \"%1\" into Text%2").arg(text.left(40)).arg(box);
         } else if (action < 80) {
-            driver.graph();
+            window.graph();
             actions << "graph";
             done = "graph";
         } else if (action < 95) {
-            driver.area();
+            window.area();
             actions << "area";
             done = "area";
-            shown = driver.result();
+            shown = window.result();
         } else if (action < 98) {
-            form.resize(200 + random.bounded(1000), 150 + random.bounded(800));
+            form->resize(200 + random.bounded(1000), 150 + random.bounded(800));
             done = "resize";
         } else {
-            form.hide();
+            form->hide();
             QCoreApplication::processEvents();
-            form.show();
+            form->show();
             done = "hide and show";
         }
         QCoreApplication::processEvents();
@@ -182,14 +176,14 @@ template <typename Window> void drive(const char *program, quint32 seed)
             QVERIFY2(catcher.texts.size() == messagesBefore, qPrintable(where + ": a message"));
         QVERIFY2(catcher.texts.size() <= messagesBefore + 1,
                  qPrintable(where + ": more than one message"));
-        QVERIFY2(form.isVisible(), qPrintable(where + ": the window is gone"));
+        QVERIFY2(form->isVisible(), qPrintable(where + ": the window is gone"));
         QVERIFY2(!QApplication::activeModalWidget(),
                  qPrintable(where + ": a message box is still open"));
-        const qsizetype now = drawnPixels(driver.picture()->image());
+        const qsizetype now = drawnPixels(window.picture()->image());
         QVERIFY2(now >= drawn, qPrintable(where + ": drawn pixels were erased"));
         drawn = now;
-        QVERIFY2(driver.result() == shown,
-                 qPrintable(where + ": Text6 = \"" + driver.result() + "\", not \"" + shown + '"'));
+        QVERIFY2(window.result() == shown,
+                 qPrintable(where + ": Text6 = \"" + window.result() + "\", not \"" + shown + '"'));
     }
 
     const QStringList expected = replayWithTheReference(program, actions);
@@ -210,16 +204,15 @@ template <typename Window> void drive(const char *program, quint32 seed)
         QVERIFY2(o.message == text.isEmpty(), qPrintable(where + ": message or not"));
         areas += !text.isEmpty();
     }
-    qInfo("%s: %d actions, %d messages, %d areas shown and matched exactly", program, steps,
-          int(catcher.texts.size()), areas);
+    qInfo("%s: %d actions, %d messages, %d areas shown and matched exactly", qPrintable(program),
+          steps, int(catcher.texts.size()), areas);
 }
 
 } // namespace
 
 void TestRandomUse::initTestCase()
 {
-    installFontSubstitutes();
-    QLocale::setDefault(QLocale::c());
+    prepareProgramWindows();
 }
 
 void TestRandomUse::init()
@@ -229,9 +222,7 @@ void TestRandomUse::init()
 
 void TestRandomUse::shouldSurviveRandomUse_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::newRow("areaplot") << "areaplot";
-    QTest::newRow("crossplot") << "crossplot";
+    addProgramRows();
 }
 
 void TestRandomUse::shouldSurviveRandomUse()
@@ -242,10 +233,7 @@ void TestRandomUse::shouldSurviveRandomUse()
     const quint32 seed = qEnvironmentVariableIntValue("RANDOM_USE_SEED", &fixed);
     const quint32 used = fixed ? seed : QRandomGenerator::system()->generate();
     qInfo("%s: seed %u", qPrintable(program), used);
-    if (program == "areaplot")
-        drive<areaplot::Form1>("areaplot", used);
-    else
-        drive<crossplot::Form1>("crossplot", used);
+    drive(program, used);
 }
 
 QTEST_MAIN(TestRandomUse)

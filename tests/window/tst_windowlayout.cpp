@@ -4,8 +4,6 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/window/fonts.h"
-
 #include <QTest>
 
 #include <algorithm>
@@ -18,7 +16,6 @@ class TestWindowLayout : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void shouldFollowTheLayout_data();
     void shouldFollowTheLayout();
     void shouldSetTheFormulasLevelWithTheirBoxes_data();
@@ -29,23 +26,9 @@ private slots:
     void shouldTabThroughTheFormulas();
     void shouldNameTheBoxesForScreenReaders_data();
     void shouldNameTheBoxesForScreenReaders();
-
-private:
-    // Opens the program's window, active, for the running test.
-    void open(const QString &program);
-
-    std::unique_ptr<QWidget> m_form;
-    std::unique_ptr<FormDriver> m_driver;
 };
 
 namespace {
-
-void addPrograms()
-{
-    QTest::addColumn<QString>("program");
-    QTest::newRow("areaplot") << "areaplot";
-    QTest::newRow("crossplot") << "crossplot";
-}
 
 // The rows of a widget's own drawing, in its coordinates, that hold dark ink within the
 // given columns, as runs [first, last].
@@ -75,23 +58,12 @@ QList<std::pair<int, int>> inkRuns(const QWidget *widget, int fromColumn, int to
 
 void TestWindowLayout::initTestCase()
 {
-    installFontSubstitutes();
+    prepareProgramWindows();
 }
 
 void TestWindowLayout::init()
 {
     failOnUnexpectedWarnings();
-}
-
-void TestWindowLayout::cleanup()
-{
-    m_driver.reset();
-    m_form.reset();
-}
-
-void TestWindowLayout::open(const QString &program)
-{
-    QVERIFY(openProgramWindow(program, m_form, m_driver));
 }
 
 void TestWindowLayout::shouldFollowTheLayout_data()
@@ -176,14 +148,15 @@ void TestWindowLayout::shouldFollowTheLayout()
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
 
-    open(program);
-    QCOMPARE(m_form->windowTitle(), "Form1");
-    QCOMPARE(m_form->size(), QSize(824, 687));
-    const auto *control = m_form->findChild<QWidget *>(name);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QCOMPARE(window.form()->windowTitle(), "Form1");
+    QCOMPARE(window.form()->size(), QSize(824, 687));
+    const auto *control = window.form()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(m_driver->caption(name), caption);
-    for (const QPushButton *button : m_form->findChildren<QPushButton *>())
+    QCOMPARE(window.caption(name), caption);
+    for (const QPushButton *button : window.form()->findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
@@ -207,15 +180,16 @@ void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes()
     QFETCH(QString, program);
     QFETCH(QString, label);
     QFETCH(QStringList, boxes);
-    open(program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
 
     // The line of the formula that a box sits on starts its ink (capitals, "f(", "g(") a
     // few pixels below the box's top edge; the 20.25 pt font's capitals begin 6 to 9
     // pixels below the top of its line.
-    const QWidget *caption = m_form->findChild<QLabel *>(label);
+    const QWidget *caption = window.form()->findChild<QLabel *>(label);
     const QList<std::pair<int, int>> runs = inkRuns(caption, 0, caption->width());
     for (const QString &name : boxes) {
-        const QRect box = m_form->findChild<QLineEdit *>(name)->geometry();
+        const QRect box = window.form()->findChild<QLineEdit *>(name)->geometry();
         QVERIFY(caption->geometry().contains(box));
         // The line the box sits on is the run of ink that shares the most rows with it.
         int top = -1;
@@ -236,28 +210,30 @@ void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes()
 
 void TestWindowLayout::shouldUseCyrillicFonts_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestWindowLayout::shouldUseCyrillicFonts()
 {
     QFETCH(QString, program);
-    open(program);
-    QCOMPARE(m_driver->controlsWithoutCyrillic(), QStringList());
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QCOMPARE(window.controlsWithoutCyrillic(), QStringList());
 }
 
 void TestWindowLayout::shouldTabThroughTheFormulas_data()
 {
-    addPrograms();
+    addProgramRows();
 }
 
 void TestWindowLayout::shouldTabThroughTheFormulas()
 {
     QFETCH(QString, program);
-    open(program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
     // The caret starts in Text1; labels take no focus; the order wraps round.
-    QCOMPARE(QApplication::focusWidget(), m_driver->box("Text1"));
-    QCOMPARE(m_driver->tabOrder(12),
+    QCOMPARE(QApplication::focusWidget(), window.box("Text1"));
+    QCOMPARE(window.tabOrder(12),
              QStringList({"Text1", "Text2", "Text3", "Command1", "Picture1", "Command3", "Text4",
                           "Text5", "Command4", "Text6", "Text1", "Text2"}));
 }
@@ -280,8 +256,9 @@ void TestWindowLayout::shouldNameTheBoxesForScreenReaders()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, names);
-    open(program);
-    QCOMPARE(m_driver->accessibleNames(), names);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QCOMPARE(window.accessibleNames(), names);
 }
 
 QTEST_MAIN(TestWindowLayout)

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/numbers/numbertext.h"
+#include "core/window/messages.h"
+
+#include <QTest>
+
+// How warnings quote what was typed, so that a reader sees every character, and the
+// bounds they give for the numbers a box accepts.
+class TestMessages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldShowInvisibleCharactersAsCodes_data();
+    void shouldShowInvisibleCharactersAsCodes();
+    void shouldQuoteTheLargestAcceptedNumber();
+};
+
+void TestMessages::shouldShowInvisibleCharactersAsCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("plain text") << "1.5"
+                                << "«1.5»";
+    QTest::newRow("plain blank stays") << "1 5"
+                                       << "«1 5»";
+    QTest::newRow("Cyrillic and signs stay") << "Х0 − ±"
+                                             << "«Х0 − ±»";
+    QTest::newRow("visible character beyond 16 bits stays")
+        << QString::fromUtf8("1\U0001D465") << QString::fromUtf8("«1\U0001D465»");
+    QTest::newRow("zero-width space") << QString::fromUtf8("1\u200B") << "«1⟨U+200B⟩»";
+    QTest::newRow("direction marks") << QString::fromUtf8("\u200E2\u200F") << "«⟨U+200E⟩2⟨U+200F⟩»";
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E12") << "«⟨U+202E⟩12»";
+    QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) + "3"
+                                     << "«⟨U+FEFF⟩3»";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("1\u00AD0") << "«1⟨U+00AD⟩0»";
+    QTest::newRow("word joiner") << QString::fromUtf8("1\u20600") << "«1⟨U+2060⟩0»";
+    QTest::newRow("null and tab") << QString::fromUtf8("1\0002\t", 4) << "«1⟨U+0000⟩2⟨U+0009⟩»";
+    QTest::newRow("delete and a C1 control")
+        << QString::fromUtf8("\x7f\u0085") << "«⟨U+007F⟩⟨U+0085⟩»";
+    QTest::newRow("line break") << "1\n2"
+                                << "«1⟨U+000A⟩2»";
+    QTest::newRow("no-break and thin spaces")
+        << QString::fromUtf8("1\u00A0000\u2009") << "«1⟨U+00A0⟩000⟨U+2009⟩»";
+    QTest::newRow("ideographic space and line separator")
+        << QString::fromUtf8("\u30001\u2028") << "«⟨U+3000⟩1⟨U+2028⟩»";
+    QTest::newRow("Hangul filler") << QString::fromUtf8("1\u3164") << "«1⟨U+3164⟩»";
+    QTest::newRow("variation selector") << QString::fromUtf8("1\uFE0F") << "«1⟨U+FE0F⟩»";
+    QTest::newRow("empty Braille pattern") << QString::fromUtf8("\u28001") << "«⟨U+2800⟩1»";
+    QTest::newRow("tag character beyond 16 bits")
+        << QString::fromUtf8("1\U000E0031") << "«1⟨U+E0031⟩»";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1"
+                                    << "«⟨U+D800⟩1»";
+    QTest::newRow("41 characters are cut after the 40th") << QString(40, '7') + "8"
+                                                          << "«" + QString(40, '7') + "…»";
+    QTest::newRow("40 characters are not cut") << QString(40, '7') << "«" + QString(40, '7') + "»";
+    QTest::newRow("cut counts whole characters, codes shown")
+        << QString(38, '1') + QString::fromUtf8("\u200B\U0001D465\u200B")
+        << "«" + QString(38, '1') + QString::fromUtf8("⟨U+200B⟩\U0001D465…»");
+}
+
+void TestMessages::shouldShowInvisibleCharactersAsCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+
+    QCOMPARE(quotedText(text), quoted);
+    QVERIFY2(inputProblemText("a", text, ConversionError::NotANumber).contains(quoted),
+             qPrintable(inputProblemText("a", text, ConversionError::NotANumber)));
+}
+
+void TestMessages::shouldQuoteTheLargestAcceptedNumber()
+{
+    QCOMPARE(largestAcceptedNumber(), "3.4028235e+38");
+    const QString message = inputProblemText("a", "4e38", ConversionError::OutOfRange);
+    QVERIFY2(message.endsWith("Допустимы числа от -3.4028235e+38 до 3.4028235e+38."),
+             qPrintable(message));
+    QVERIFY2(areaOverflowText().endsWith("допустимы числа от -3.4028235e+38 до 3.4028235e+38."),
+             qPrintable(areaOverflowText()));
+    // The quoted bounds are accepted, as the message says.
+    QVERIFY(TextToSingle("3.4028235e+38", QLocale::c()));
+    QVERIFY(TextToSingle("-3.4028235e+38", QLocale::c()));
+}
+
+QTEST_GUILESS_MAIN(TestMessages)
+#include "tst_messages.moc"
