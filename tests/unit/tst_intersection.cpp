@@ -32,6 +32,8 @@ private slots:
     void shouldFindNothingForAStraightParabola();
     void shouldFindWhereTwoLinesMeet_data();
     void shouldFindWhereTwoLinesMeet();
+    void shouldFindWhatAGraphMarks_data();
+    void shouldFindWhatAGraphMarks();
     void shouldComputeZeroBeforeAnyGraph();
     void shouldMatchTheClosedFormOfTheEnclosedArea();
 };
@@ -131,9 +133,57 @@ void TestIntersection::shouldFindWhereTwoLinesMeet()
     QCOMPARE(linesMeetAt(bckm[0], bckm[1], bckm[2], bckm[3]), x);
 }
 
+void TestIntersection::shouldFindWhatAGraphMarks_data()
+{
+    QTest::addColumn<QList<float>>("abckm");
+    QTest::addColumn<float>("d");
+    QTest::addColumn<Meeting::Kind>("kind");
+    QTest::addColumn<QList<float>>("meeting");
+    QTest::addColumn<std::optional<float>>("linesMeetAt");
+
+    // By hand: D = (b − k)² − (c − m)·4a; the abscissas (−(b − k) ∓ √D)/2a; with a = 0 the
+    // two lines meet at (m − c)/(b − k).
+    const std::optional<float> none;
+    QTest::newRow("two meeting points")
+        << QList<float>{1, 0, 0, 0, 4} << 16.0f << Meeting::Found << QList<float>{-2, 2} << none;
+    QTest::newRow("downward parabola, points in its order")
+        << QList<float>{-1, 0, 4, 0, 0} << 16.0f << Meeting::Found << QList<float>{2, -2} << none;
+    QTest::newRow("no meeting point")
+        << QList<float>{1, 0, 1, 0, 0} << -4.0f << Meeting::None << QList<float>{} << none;
+    QTest::newRow("a = 0, two lines crossing")
+        << QList<float>{0, 1, 0, 2, 1} << 1.0f << Meeting::None << QList<float>{}
+        << std::optional<float>(-1.0f);
+    QTest::newRow("a = 0, parallel lines")
+        << QList<float>{0, 1, 0, 1, 2} << 0.0f << Meeting::None << QList<float>{} << none;
+    // x2 = 2/(2 · 1.4e-45) is beyond the single range.
+    QTest::newRow("meeting beyond the single range")
+        << QList<float>{1e-45f, 0, 0, 1, 0} << 1.0f << Meeting::OutOfRange << QList<float>{}
+        << none;
+}
+
+void TestIntersection::shouldFindWhatAGraphMarks()
+{
+    QFETCH(QList<float>, abckm);
+    QFETCH(float, d);
+    QFETCH(Meeting::Kind, kind);
+    QFETCH(QList<float>, meeting);
+    QFETCH(std::optional<float>, linesMeetAt);
+
+    const Crossing crossing = findCrossing(abckm[0], abckm[1], abckm[2], abckm[3], abckm[4]);
+    QCOMPARE(crossing.d, d);
+    QCOMPARE(crossing.meeting.kind, kind);
+    if (!meeting.isEmpty())
+        QCOMPARE((QList<float>{crossing.meeting.x1, crossing.meeting.x2}), meeting);
+    QCOMPARE(crossing.linesMeetAt, linesMeetAt);
+}
+
 void TestIntersection::shouldComputeZeroBeforeAnyGraph()
 {
-    // Every stored value is 0 when the window opens.
+    // Every stored value is 0 when the window opens, the meeting abscissas too.
+    const Crossing before;
+    QCOMPARE(before.meeting.kind, Meeting::Found);
+    QCOMPARE(before.meeting.x1, 0.0f);
+    QCOMPARE(before.meeting.x2, 0.0f);
     const std::optional<float> area = areaBetween(0, 0, 0, 0, 0, 0, 0);
     QVERIFY(area);
     QCOMPARE(*area, 0.0f);
