@@ -9,8 +9,9 @@
 # usage: realwindow.sh PROGRAM...   (ICONS: the folder of the icons, SIZExSIZE/apps/ID.png)
 set -euo pipefail
 
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+work=$(xvfb_scratch)
 
 # Without a window manager the window sits at the screen's top-left corner, so window
 # coordinates are screen coordinates.
@@ -71,8 +72,8 @@ check_program() {
     local program=$1 name
     name=$(basename "$program")
     local pid window
-    start_window "$program" || return 1
-    check_identity "$window" "$name" || { kill "$pid"; return 1; }
+    start_window "$program" "$work/$name.log" pid window || return 1
+    check_identity "$window" "$name" || { stop_program "$pid" || true; return 1; }
 
     # Text boxes by their place in the layout: x, y of a point inside each.
     # The canvas's drawing area is 437 × 445 and starts 2 pixels inside its frame.
@@ -103,7 +104,7 @@ check_program() {
     if [ "${red%.*}" -ne 445 ]; then
         echo "$name: expected a red line of 445 pixels at x = 2, found $red"
         cp "$work/$name.png" "/tmp/$name-realwindow.png" && echo "screenshot kept in /tmp/$name-realwindow.png"
-        kill "$pid"
+        stop_program "$pid" || true
         return 1
     fi
 
@@ -113,8 +114,8 @@ check_program() {
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
-        echo "$name: still running after ВЫХОД"
-        kill "$pid"
+        echo "$name: still running 5 seconds after ВЫХОД"
+        stop_program "$pid" || true
         return 1
     fi
     wait "$pid" || {
