@@ -15,10 +15,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# Runs a program with only the given environment; sets $status, $out and $err.
+# Runs a program with only the given environment; sets $status, $out and $err. A program
+# still running after 20 seconds is ended, with status 124.
 run() {
     status=0
-    env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" || status=$?
+    timeout 20 env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" ||
+        status=$?
+    [ "$status" -ne 124 ] || echo "$name ${args[*]}: did not end within 20 seconds"
     out=$(cat "$work/out")
     err=$(cat "$work/err")
 }
