@@ -121,9 +121,9 @@ for program in "$@"; do
             grep -q -x -E -- " +$names" <<<"$text" || { echo "$page lists no option $names"; failed=1; }
         done < <(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' <<<"$help")
         # And Qt's options that the help names are named in the page too.
-        for option in $(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u); do
+        while read -r option; do
             grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
-        done
+        done < <(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u)
         for status in 0 1 2; do
             grep -q -E "^ +$status " <<<"$text" || { echo "$page says nothing of status $status"; failed=1; }
         done

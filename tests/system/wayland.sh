@@ -11,8 +11,11 @@ command -v weston >/dev/null || { echo "weston is not installed"; exit 1; }
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid=
+# shellcheck disable=SC2317 # run by the EXIT trap
 stop() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap stop EXIT
