@@ -4,7 +4,7 @@
 # Runs shellcheck over every shell script of the project, following the files they source:
 # each file named *.sh and each whose first line starts a shell, such as .ci/run. In a git
 # checkout these are the files git knows or would add; in an unpacked source archive, every
-# file outside the build folders.
+# file outside the build folders. Each script that starts with #! must also be executable.
 # usage: shellcheck.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -28,5 +28,16 @@ done
 printf '%s\n' "${scripts[@]}" | grep -q -x -F .ci/run ||
     { echo "the shell scripts were not found: .ci/run is not among them"; exit 1; }
 
-shellcheck -x "${scripts[@]}"
-echo "shellcheck: ${#scripts[@]} scripts without a finding"
+# A script that starts with a shebang is meant to be run, so it has its run bit; one that is
+# only sourced, such as scripts/xvfb.sh, names its shell in a shellcheck directive instead.
+failed=0
+for script in "${scripts[@]}"; do
+    if head -n 1 "$script" | grep -q '^#!' && [ ! -x "$script" ]; then
+        echo "$script starts with #! but is not executable (chmod +x, git update-index --chmod=+x)"
+        failed=1
+    fi
+done
+
+shellcheck -x "${scripts[@]}" || failed=1
+[ "$failed" -eq 0 ] && echo "shellcheck: ${#scripts[@]} scripts without a finding, each runnable one executable"
+exit "$failed"
