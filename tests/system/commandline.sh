@@ -94,8 +94,10 @@ for program in "$@"; do
     run "$program" "${russian[@]}" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=wayland
     expect "with a Wayland display that does not answer, in Russian" 1 "" "$name: .*графический сеанс недоступен \\(WAYLAND_DISPLAY=nowhere, QT_QPA_PLATFORM=wayland\\)"
 
-    # Where the platform needs no display, the program starts and keeps running.
-    QT_QPA_PLATFORM=offscreen env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$work/offscreen" 2>&1 &
+    # Where the platform needs no display, the program starts and keeps running. (timeout
+    # passes the kill below on, and kills the program if it is still there 5 seconds later.)
+    QT_QPA_PLATFORM=offscreen timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY "$program" \
+        >"$work/offscreen" 2>&1 &
     pid=$!
     sleep 1
     if kill -0 "$pid" 2>/dev/null; then

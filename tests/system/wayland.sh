@@ -37,8 +37,10 @@ check() { # program, then the environment to start it in
     shift
     name=$(basename "$program")
     log=$runtime/$name.log
-    env -u DISPLAY -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 \
-        "$program" >"$log" 2>&1 &
+    # timeout passes the kill at the end on, and kills the program if it is still there 5
+    # seconds later.
+    timeout -k 5 60 env -u DISPLAY -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" \
+        WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 "$program" >"$log" 2>&1 &
     pid=$!
     for _ in $(seq 100); do
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log" && grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" &&
