@@ -18,7 +18,7 @@ run_packages=(
 # bus, Google Benchmark, valgrind, and clang with libFuzzer.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
-    desktop-file-utils appstream dpkg-dev file lintian man-db
+    desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-14-dev
 )

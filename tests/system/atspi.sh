@@ -13,15 +13,19 @@ if [ -z "${CALCULUSPLOTS_ATSPI_SESSION:-}" ]; then
     exec env CALCULUSPLOTS_ATSPI_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$here/../../scripts/xvfb.sh"
+work=$(xvfb_scratch)
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus_pid=$!
 app_pid=
+# shellcheck disable=SC2317 # run by the EXIT trap
 stop_all() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    kill "$bus_pid" 2>/dev/null
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+    fi
+    kill "$bus_pid" 2>/dev/null || true
     stop_xvfb
 }
 trap stop_all EXIT
@@ -39,8 +43,7 @@ for program in "$@"; do
         echo "--- $name's output:"
         cat "$work/$name.log"
     fi
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null || true
+    stop_program "$app_pid" || true
     app_pid=
 done
-exit $status
+exit "$status"

@@ -15,10 +15,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# Runs a program with only the given environment; sets $status, $out and $err.
+# Runs a program with only the given environment; sets $status, $out and $err. A program
+# still running after 20 seconds is ended, with status 124.
 run() {
     status=0
-    env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" || status=$?
+    timeout 20 env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" ||
+        status=$?
+    [ "$status" -ne 124 ] || echo "$name ${args[*]}: did not end within 20 seconds"
     out=$(cat "$work/out")
     err=$(cat "$work/err")
 }
@@ -91,8 +94,10 @@ for program in "$@"; do
     run "$program" "${russian[@]}" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=wayland
     expect "with a Wayland display that does not answer, in Russian" 1 "" "$name: .*графический сеанс недоступен \\(WAYLAND_DISPLAY=nowhere, QT_QPA_PLATFORM=wayland\\)"
 
-    # Where the platform needs no display, the program starts and keeps running.
-    QT_QPA_PLATFORM=offscreen env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$work/offscreen" 2>&1 &
+    # Where the platform needs no display, the program starts and keeps running. (timeout
+    # passes the kill below on, and kills the program if it is still there 5 seconds later.)
+    QT_QPA_PLATFORM=offscreen timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY "$program" \
+        >"$work/offscreen" 2>&1 &
     pid=$!
     sleep 1
     if kill -0 "$pid" 2>/dev/null; then
@@ -118,9 +123,9 @@ for program in "$@"; do
             grep -q -x -E -- " +$names" <<<"$text" || { echo "$page lists no option $names"; failed=1; }
         done < <(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' <<<"$help")
         # And Qt's options that the help names are named in the page too.
-        for option in $(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u); do
+        while read -r option; do
             grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
-        done
+        done < <(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u)
         for status in 0 1 2; do
             grep -q -E "^ +$status " <<<"$text" || { echo "$page says nothing of status $status"; failed=1; }
         done

@@ -37,8 +37,8 @@ for file in share/doc/calculusplots/copyright share/doc/calculusplots/changelog.
     [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
 done
 # Nothing but the programs and their data: no tests, benchmarks or libraries.
-extra=$(cd "$prefix" && find . -type f |
-    grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons|man|doc/calculusplots)/)' || true)
+extra=$(cd "$prefix" && { find . -type f |
+    grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons|man|doc/calculusplots)/)' || true; })
 [ -z "$extra" ] || { echo "unexpected files:"; echo "$extra"; missing=1; }
 [ "$missing" -eq 0 ] && echo "install: all files in place"
 exit "$missing"

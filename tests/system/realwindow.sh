@@ -6,17 +6,44 @@
 # (areaplot) or meeting line (crossplot) at x = 2 must be red from the canvas's top to its
 # bottom. Then "ВЫХОД" must end the program. Each window must also carry its program's icon
 # and the WM_CLASS that ties it to its menu entry.
-# usage: realwindow.sh PROGRAM...   (ICONS: the folder of the icons, SIZExSIZE/apps/ID.png)
+# Where to type, click and look comes from the windows' own layout, as windowgeometry prints it.
+# usage: realwindow.sh WINDOWGEOMETRY PROGRAM...
+#   (ICONS: the folder of the icons, SIZExSIZE/apps/ID.png)
 set -euo pipefail
+geometry=$1
+shift
 
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+work=$(xvfb_scratch)
 
-# Without a window manager the window sits at the screen's top-left corner, so window
-# coordinates are screen coordinates.
-click() { xdotool mousemove "$1" "$2" click 1; }
-typein() {
-    click "$1" "$2"
+# The lines of windowgeometry turned into the screen coordinates of each control's centre,
+# "NAME X Y", for a window whose client area is at LEFT TOP on the screen.
+centres() {
+    local layout=$1 left=$2 top=$3
+    awk -v left="$left" -v top="$top" \
+        '{ print $1, left + $2 + int($4 / 2), top + $3 + int($5 / 2) }' <<<"$layout"
+}
+
+# Prints "X Y" of the named control from the lines of centres(); fails for a name that is
+# not there.
+centre_of() {
+    local centres=$1 name=$2
+    awk -v name="$name" '$1 == name { print $2, $3; found = 1 } END { exit !found }' <<<"$centres" ||
+        { echo "$name is not in the window's layout" >&2; return 1; }
+}
+
+# Clicks the named control, given the lines of centres().
+click_on() {
+    local where x y
+    where=$(centre_of "$1" "$2") || return 1
+    read -r x y <<<"$where"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# Replaces the text of the named box by typing TEXT, given the lines of centres().
+type_into() {
+    click_on "$1" "$2" || return 1
     xdotool key ctrl+a BackSpace
     printf %s "$3" | xdotool type --delay 5 --file -
 }
@@ -71,50 +98,71 @@ check_program() {
     local program=$1 name
     name=$(basename "$program")
     local pid window
-    start_window "$program" || return 1
-    check_identity "$window" "$name" || { kill "$pid"; return 1; }
+    start_window "$program" "$work/$name.log" pid window || return 1
+    check_identity "$window" "$name" || { stop_program "$pid" || true; return 1; }
 
-    # Text boxes by their place in the layout: x, y of a point inside each.
-    # The canvas's drawing area is 437 × 445 and starts 2 pixels inside its frame.
-    local top
+    # The window's layout, with the pixel where a graph puts a point at x = 2, and where
+    # the window's client area is on the screen.
+    local layout origin left top screen
+    layout=$("$geometry" "$name" 2 0) || { stop_program "$pid" || true; return 1; }
+    origin=$(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { if (x != "" && y != "") print x, y }')
+    read -r left top <<<"$origin"
+    if [ -z "${top:-}" ]; then
+        echo "$name: xdotool gave no position of the window"
+        stop_program "$pid" || true
+        return 1
+    fi
+    screen=$(centres "$layout" "$left" "$top")
+
+    # A figure whose marker lines include x = 2: what is typed into each box.
+    local figure
     case $name in
-    areaplot)
-        boxes=("380 55 1" "505 55 0" "610 55 0" "115 360 -1" "115 408 2")
-        top=106
-        ;;
-    crossplot)
-        boxes=("540 33 1" "660 33 0" "770 33 0" "590 88 0" "695 88 4")
-        top=122
-        ;;
+    areaplot) figure=("Text1 1" "Text2 0" "Text3 0" "Text4 -1" "Text5 2") ;;
+    crossplot) figure=("Text1 1" "Text2 0" "Text3 0" "Text4 0" "Text5 4") ;;
     esac
-    for entry in "${boxes[@]}"; do
-        read -r x y text <<<"$entry"
-        typein "$x" "$y" "$text"
+    local box text
+    for entry in "${figure[@]}"; do
+        read -r box text <<<"$entry"
+        type_into "$screen" "$box" "$text" || { stop_program "$pid" || true; return 1; }
     done
-    click 204 616 # "Построить график"
+    click_on "$screen" Command1 || { stop_program "$pid" || true; return 1; } # "Построить график"
     sleep 0.5
     import -window root "$work/$name.png"
 
-    # x = 2 maps to column 305 of the drawing area, which starts at x = 218.
-    local column=$((218 + 305))
+    # The drawing area inside the canvas's frame, and the column that x = 2 maps to: red
+    # from the area's top row to its bottom row.
+    local area area_left area_top area_width area_height column
+    area=$(awk '$1 == "Picture1.area" { print $2, $3, $4, $5 }' <<<"$layout")
+    read -r area_left area_top area_width area_height <<<"$area"
+    column=$(awk '$1 == "point" && $2 == "2" && $3 == "0" { print $4 }' <<<"$layout")
+    if [ -z "$column" ] || [ "${area_height:-0}" -le 0 ] ||
+        [ "$column" -lt "$area_left" ] || [ "$column" -ge $((area_left + area_width)) ]; then
+        echo "$name: windowgeometry gave no drawing area or no column for x = 2:"
+        echo "$layout"
+        stop_program "$pid" || true
+        return 1
+    fi
+    column=$((left + column))
+    area_top=$((top + area_top))
     local red
-    red=$(convert "$work/$name.png" -crop "1x445+$column+$top" +repage -fx 'r>0.9 && g<0.1 && b<0.1 ? 1 : 0' \
-        -format '%[fx:mean*h]' info:)
-    if [ "${red%.*}" -ne 445 ]; then
-        echo "$name: expected a red line of 445 pixels at x = 2, found $red"
+    red=$(convert "$work/$name.png" -crop "1x$area_height+$column+$area_top" +repage \
+        -fx 'r>0.9 && g<0.1 && b<0.1 ? 1 : 0' -format '%[fx:mean*h]' info:)
+    if [ "${red%.*}" -ne "$area_height" ]; then
+        echo "$name: expected a red line of $area_height pixels at x = 2, found $red"
         cp "$work/$name.png" "/tmp/$name-realwindow.png" && echo "screenshot kept in /tmp/$name-realwindow.png"
-        kill "$pid"
+        stop_program "$pid" || true
         return 1
     fi
 
-    click 692 616 # "ВЫХОД"
+    click_on "$screen" Command3 || { stop_program "$pid" || true; return 1; } # "ВЫХОД"
     for _ in $(seq 50); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
-        echo "$name: still running after ВЫХОД"
-        kill "$pid"
+        echo "$name: still running 5 seconds after ВЫХОД"
+        stop_program "$pid" || true
         return 1
     fi
     wait "$pid" || {

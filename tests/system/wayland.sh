@@ -11,8 +11,11 @@ command -v weston >/dev/null || { echo "weston is not installed"; exit 1; }
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid=
+# shellcheck disable=SC2317 # run by the EXIT trap
 stop() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap stop EXIT
@@ -34,8 +37,10 @@ check() { # program, then the environment to start it in
     shift
     name=$(basename "$program")
     log=$runtime/$name.log
-    env -u DISPLAY -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 \
-        "$program" >"$log" 2>&1 &
+    # timeout passes the kill at the end on, and kills the program if it is still there 5
+    # seconds later.
+    timeout -k 5 60 env -u DISPLAY -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" \
+        WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 "$program" >"$log" 2>&1 &
     pid=$!
     for _ in $(seq 100); do
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log" && grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" &&
