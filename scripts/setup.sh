@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing, and nothing else, so a second run is quick.
-# usage: setup.sh           what building and running the two programs need
-#        setup.sh --tests   that, and also what the tests, benchmarks and fuzzing need
+# usage: setup.sh             what building and running the two programs need
+#        setup.sh --tests     that, and also what the tests, benchmarks and fuzzing need
+#        setup.sh --package   that, and also what making the Debian package needs
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Qt 6 (qt6-base-dev brings the platform
@@ -22,6 +23,8 @@ test_packages=(
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-14-dev
 )
+# Packaging: dpkg-buildflags and dpkg-shlibdeps, and file, which cpack runs on the programs.
+package_packages=(dpkg-dev file)
 
 packages=("${run_packages[@]}")
 args=
@@ -31,8 +34,12 @@ case ${1:-} in
     packages+=("${test_packages[@]}")
     args=" --tests"
     ;;
+--package)
+    packages+=("${package_packages[@]}")
+    args=" --package"
+    ;;
 *)
-    echo "usage: $0 [--tests]" >&2
+    echo "usage: $0 [--tests|--package]" >&2
     exit 2
     ;;
 esac

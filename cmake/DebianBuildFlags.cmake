@@ -1,0 +1,24 @@
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Debian's build flags, hardening included (stack protector, _FORTIFY_SOURCE, relro and
+# bind-now), as dpkg-buildflags gives them; CXXFLAGS, CPPFLAGS and LDFLAGS in the
+# environment and DEB_*_APPEND still add to them. They come before the build type's own
+# flags, so -O and -g stay the build type's. Not for Debug, where _FORTIFY_SOURCE would
+# warn without optimisation, nor for the sanitized build.
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+    if(NOT DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
+        set(ENV{DEB_BUILD_MAINT_OPTIONS} hardening=+all)
+    endif()
+    foreach(kind CXXFLAGS CPPFLAGS LDFLAGS)
+        execute_process(COMMAND ${DPKG_BUILDFLAGS} --get ${kind}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE debian_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    set(CMAKE_CXX_FLAGS "${debian_CPPFLAGS} ${debian_CXXFLAGS} ${CMAKE_CXX_FLAGS}")
+    set(CMAKE_EXE_LINKER_FLAGS "${debian_LDFLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+elseif(DEBIAN_BUILD_FLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+    optional_part_missing("dpkg-buildflags (dpkg-dev)"
+        "the programs are built without Debian's hardening flags")
+endif()

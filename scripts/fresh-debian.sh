@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures the README's set-up on a fresh Debian 12: makes a minimal Debian 12 root
+# (debootstrap --variant=minbase bookworm) in a scratch folder, copies this source tree in
+# and runs the README's commands there, in order: the set-up as root, the build and start as
+# an ordinary user, the test tools' set-up as root, and the test command as the user. Prints
+# what apt reports (packages, download, disk space) and how long each step took, with the
+# date. Needs root and the network, takes some minutes and removes the scratch root
+# afterwards. Neither the tests nor CI run it.
+# usage: fresh-debian.sh
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
+if ! command -v debootstrap >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
+fi
+
+work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
+target=$work/root
+mounted=()
+cleanup() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
+    done
+    # Never into a file system that is still mounted inside.
+    rm -rf --one-file-system "$work" || echo "left behind: $work" >&2
+}
+trap cleanup EXIT
+
+# Mounts a new instance of a kernel file system inside the root: mount_in TYPE DIR [OPTIONS].
+mount_in() {
+    mkdir -p "$target/$2"
+    mount -t "$1" ${3:+-o "$3"} "$1" "$target/$2"
+    mounted+=("$target/$2")
+}
+
+commit=$(git -C "$root" describe --always --dirty 2>/dev/null || echo "not a git checkout")
+echo "fresh Debian 12 minbase, $(date -u '+%Y-%m-%d %H:%M UTC'), source $commit,"
+echo "$(nproc) processors, $(uname -r), mirror deb.debian.org"
+
+start=$(date +%s)
+debootstrap --variant=minbase bookworm "$target" http://deb.debian.org/debian \
+    >"$work/debootstrap.log" 2>&1 || { tail -n 20 "$work/debootstrap.log"; exit 1; }
+echo "debootstrap: $(($(date +%s) - start)) s (not counted below)"
+
+# The package sources the Debian installer writes, so that the updates are there too.
+cat >"$target/etc/apt/sources.list" <<'EOF'
+deb http://deb.debian.org/debian bookworm main
+deb http://deb.debian.org/debian bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+EOF
+cp /etc/resolv.conf "$target/etc/resolv.conf"
+mount_in proc proc
+mount_in sysfs sys
+mount_in devpts dev/pts newinstance,ptmxmode=0666
+mount_in tmpfs dev/shm mode=1777
+
+# An ordinary user who owns the unpacked source, as after "Get the source".
+chroot "$target" useradd --create-home --shell /bin/bash user
+source_dir=/home/user/calculusplots
+mkdir "$target$source_dir"
+tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$target$source_dir" -xf -
+chroot "$target" chown -R user:user "$source_dir"
+
+# Runs one of the README's commands in the source folder, as root or as user, and prints
+# apt's figures from its output and the seconds it took: step USER COMMAND [EXPECTED_STATUS].
+failed=0
+step() {
+    local user=$1 command=$2 expected=${3:-0} home=/root log status=0 begin
+    [ "$user" = root ] || home=/home/$user
+    log=$work/step$((++steps)).log
+    begin=$(date +%s.%N)
+    chroot --userspec="$user:$user" "$target" env -i HOME="$home" LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        bash -c "cd $source_dir && $command" >"$log" 2>&1 || status=$?
+    echo
+    echo "$command (as $user):"
+    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed|^Need to get |^After this operation' "$log" |
+        sed 's/^/    /' || true
+    awk -v b="$begin" -v e="$(date +%s.%N)" 'BEGIN { printf "    %.0f s\n", e - b }'
+    if [ "$status" -ne "$expected" ]; then
+        echo "    exit status $status, not $expected; the end of its output:"
+        tail -n 30 "$log" | sed 's/^/    /'
+        failed=1
+    fi
+}
+steps=0
+step root "bash scripts/setup.sh"
+# Without a display the program says so and exits with status 1: the build is done then.
+step user "bash scripts/run.sh areaplot" 1
+grep -q 'DISPLAY' "$work/step2.log" || { echo "    areaplot did not start"; failed=1; }
+step root "bash scripts/setup.sh --tests"
+step user "bash scripts/test.sh"
+grep -E '^[0-9]+% tests passed' "$work/step4.log" | sed 's/^/    /' || true
+[ "$failed" -eq 0 ]
