@@ -179,6 +179,13 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::newRow("value given to -v")
         << QStringList{"-v=2"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: option '-v' takes no value (see areaplot --help)\n");
+    // Of several misused options, the one the parser met last is named.
+    QTest::newRow("a flag given a value, then a Qt option without its value")
+        << QStringList{"-h=1", "-platform"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-platform' needs a value (see areaplot --help)\n");
+    QTest::newRow("two Qt flags given values")
+        << QStringList{"-reverse=2", "-sync=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-sync' takes no value (see areaplot --help)\n");
     QTest::newRow("a misused option before --, a misused-looking argument after")
         << QStringList{"-h=1", "--", "-v=1"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: option '-h' takes no value (see areaplot --help)\n");
