@@ -93,6 +93,9 @@ for program in "$@"; do
     expect "with a display that does not answer" 1 "" "$name: .*graphical session cannot be reached \\(DISPLAY=:$unused\\)"
     run "$program" "${russian[@]}" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=wayland
     expect "with a Wayland display that does not answer, in Russian" 1 "" "$name: .*графический сеанс недоступен \\(WAYLAND_DISPLAY=nowhere, QT_QPA_PLATFORM=wayland\\)"
+    # With both sessions named and neither answering, the line names them in a fixed order.
+    run "$program" "${english[@]}" DISPLAY=":$unused" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" "QT_QPA_PLATFORM=wayland;xcb"
+    expect "with neither display answering" 1 "" "$name: .*graphical session cannot be reached \\(WAYLAND_DISPLAY=nowhere, DISPLAY=:$unused, QT_QPA_PLATFORM=wayland;xcb\\)"
 
     # Where the platform needs no display, the program starts and keeps running. (timeout
     # passes the kill below on, and kills the program if it is still there 5 seconds later.)

@@ -179,6 +179,28 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::newRow("value given to -v")
         << QStringList{"-v=2"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: option '-v' takes no value (see areaplot --help)\n");
+    // Of several misused options, the one the parser met last is named.
+    QTest::newRow("a flag given a value, then a Qt option without its value")
+        << QStringList{"-h=1", "-platform"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-platform' needs a value (see areaplot --help)\n");
+    QTest::newRow("two Qt flags given values")
+        << QStringList{"-reverse=2", "-sync=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-sync' takes no value (see areaplot --help)\n");
+    QTest::newRow("a misused option before --, a misused-looking argument after")
+        << QStringList{"-h=1", "--", "-v=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-h' takes no value (see areaplot --help)\n");
+    QTest::newRow("a misused-looking value of a Qt option")
+        << QStringList{"-platform", "-h=1", "-reverse=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-reverse' takes no value (see areaplot --help)\n");
+    QTest::newRow("a misused option, then a misused-looking value of a Qt option")
+        << QStringList{"-reverse=1", "-platform", "-h=1"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: option '-reverse' takes no value (see areaplot --help)\n");
+    QTest::newRow("unknown option after a misused one")
+        << QStringList{"-h=1", "--bogus"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--bogus' (see areaplot --help)\n");
+    QTest::newRow("unknown option after an argument that ends like it")
+        << QStringList{"xbogus", "-bogus"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '-bogus' (see areaplot --help)\n");
     QTest::newRow("option without its value, in Russian")
         << QStringList{"-platform"} << russian << 2 << QString()
         << QStringLiteral("areaplot: параметру «-platform» нужно значение "

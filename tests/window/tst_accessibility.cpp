@@ -106,6 +106,15 @@ void TestAccessibility::shouldDescribeTheLastGraph_data()
         << "crossplot" << QStringList{"1", "2", "1", "0", "0"}
         << parabola("1", "2", "1") + line("0", "0") +
                "Прямая касается параболы в точке x = -1, отмеченной красной вертикальной линией.";
+    // By hand: b − k = 1 − 2⁻²⁶, c − m = 1 − 2⁻²⁵ and 4a = 1, so D = (1 − 2⁻²⁶)² − (1 − 2⁻²⁵) =
+    // 2⁻⁵², not 0: the curves cross twice. √D = 2⁻²⁶, so the roots (−(1 − 2⁻²⁶) ∓ 2⁻²⁶)·2 are −2
+    // and −2 + 2⁻²⁴, halfway between the singles −2 and −2 + 2⁻²³: both round to −2.
+    QTest::newRow("crossplot: two meeting points that are the same single")
+        << "crossplot"
+        << QStringList{"0.25", "1", "1", "1.4901161193847656e-08", "2.9802322387695312e-08"}
+        << parabola("0.25", "1", "1") + line("1.490116e-08", "2.980232e-08") +
+               "Прямая и парабола пересекаются в точках x1 = -2 и x2 = -2, отмеченных красными "
+               "вертикальными линиями.";
     QTest::newRow("crossplot: no meeting point")
         << "crossplot" << QStringList{"1", "0", "1", "0", "0"}
         << parabola("1", "0", "1") + line("0", "0") + "Прямая и парабола не пересекаются.";

@@ -18,6 +18,8 @@ private slots:
     void init();
     void shouldFollowTheLayout_data();
     void shouldFollowTheLayout();
+    void shouldGiveEachControlItsFont_data();
+    void shouldGiveEachControlItsFont();
     void shouldSetTheFormulasLevelWithTheirBoxes_data();
     void shouldSetTheFormulasLevelWithTheirBoxes();
     void shouldUseCyrillicFonts_data();
@@ -26,6 +28,8 @@ private slots:
     void shouldTabThroughTheFormulas();
     void shouldNameTheBoxesForScreenReaders_data();
     void shouldNameTheBoxesForScreenReaders();
+    void shouldSayWhereEachBoxsQuantityStands_data();
+    void shouldSayWhereEachBoxsQuantityStands();
 };
 
 namespace {
@@ -160,6 +164,91 @@ void TestWindowLayout::shouldFollowTheLayout()
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
+void TestWindowLayout::shouldGiveEachControlItsFont_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("alignment"); // labels and text boxes; 0 for the others
+
+    // The fonts the layout names, not the families that stand in for them. Labels start
+    // their caption at the top edge; the canvas's font is the tick labels' font.
+    const int centredLabel = Qt::AlignHCenter | Qt::AlignTop;
+    const int leftBox = Qt::AlignLeft | Qt::AlignVCenter;
+    const int centredBox = Qt::AlignCenter;
+    const struct {
+        const char *program;
+        const char *name;
+        const char *family;
+        qreal points;
+        bool bold;
+        bool italic;
+        int alignment;
+    } rows[] = {
+        {"areaplot", "Label1", "Candara", 20.25, true, true, centredLabel},
+        {"areaplot", "Text1", "Arial", 14.25, false, false, leftBox},
+        {"areaplot", "Text2", "Arial", 14.25, false, false, leftBox},
+        {"areaplot", "Text3", "Arial", 14.25, false, false, leftBox},
+        {"areaplot", "Command1", "Candara", 14.25, true, false, 0},
+        {"areaplot", "Picture1", "MS Sans Serif", 8, false, false, 0},
+        {"areaplot", "Command3", "Candara", 14.25, true, false, 0},
+        {"areaplot", "Label5", "Cambria", 15.75, true, false, centredLabel},
+        {"areaplot", "Label6", "Cambria", 18, true, false, centredLabel},
+        {"areaplot", "Text4", "Arial", 14.25, false, false, leftBox},
+        {"areaplot", "Text5", "Arial", 14.25, false, false, leftBox},
+        {"areaplot", "Command4", "Candara", 15.75, true, false, 0},
+        {"areaplot", "Label7", "MS Sans Serif", 12, false, true, centredLabel},
+        {"areaplot", "Text6", "MS Sans Serif", 12, true, false, centredBox},
+        {"areaplot", "Label2", "Cambria", 12, true, true, centredLabel},
+        {"crossplot", "Label1", "Candara", 20.25, true, true, centredLabel},
+        {"crossplot", "Text1", "Arial", 14.25, false, false, leftBox},
+        {"crossplot", "Text2", "Arial", 14.25, false, false, leftBox},
+        {"crossplot", "Text3", "Arial", 14.25, false, false, leftBox},
+        {"crossplot", "Command1", "Candara", 14.25, true, false, 0},
+        {"crossplot", "Picture1", "MS Sans Serif", 8, false, false, 0},
+        {"crossplot", "Command3", "Candara", 14.25, true, false, 0},
+        {"crossplot", "Text4", "Arial", 14.25, false, false, leftBox},
+        {"crossplot", "Text5", "Arial", 14.25, false, false, leftBox},
+        {"crossplot", "Command4", "Candara", 15.75, true, false, 0},
+        {"crossplot", "Text6", "MS Sans Serif", 12, true, false, centredBox},
+        {"crossplot", "Label2", "Cambria", 12, true, true, centredLabel},
+        {"crossplot", "Label3", "Candara", 20.25, true, true, centredLabel},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.program, row.name)
+            << row.program << row.name << row.family << row.points << row.bold << row.italic
+            << row.alignment;
+}
+
+void TestWindowLayout::shouldGiveEachControlItsFont()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(int, alignment);
+
+    ProgramWindow window(program);
+    const auto *control = window.form()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QFont font = control->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        QCOMPARE(int(label->alignment()), alignment);
+    else if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        QCOMPARE(int(box->alignment()), alignment);
+    else
+        QCOMPARE(alignment, 0);
+}
+
 void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes_data()
 {
     QTest::addColumn<QString>("program");
@@ -259,6 +348,39 @@ void TestWindowLayout::shouldNameTheBoxesForScreenReaders()
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Active));
     QCOMPARE(window.accessibleNames(), names);
+}
+
+void TestWindowLayout::shouldSayWhereEachBoxsQuantityStands_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("descriptions");
+
+    QTest::newRow("areaplot") << "areaplot"
+                              << QStringList{"коэффициент при x в квадрате в f(x) = a·x² + b·x + c",
+                                             "коэффициент при x в f(x) = a·x² + b·x + c",
+                                             "свободный член в f(x) = a·x² + b·x + c",
+                                             "нижняя граница интегрирования",
+                                             "верхняя граница интегрирования",
+                                             "определённый интеграл f(x) от x0 до xn"};
+    QTest::newRow("crossplot") << "crossplot"
+                               << QStringList{
+                                      "коэффициент при x в квадрате в f(x) = a·x² + b·x + c",
+                                      "коэффициент при x в f(x) = a·x² + b·x + c",
+                                      "свободный член в f(x) = a·x² + b·x + c",
+                                      "угловой коэффициент в g(x) = k·x + m",
+                                      "свободный член в g(x) = k·x + m",
+                                      "площадь фигуры между параболой f(x) и прямой g(x)"};
+}
+
+void TestWindowLayout::shouldSayWhereEachBoxsQuantityStands()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, descriptions);
+    ProgramWindow window(program);
+    QStringList found;
+    for (int i = 1; i <= 6; ++i)
+        found << window.box(qPrintable(QString("Text%1").arg(i)))->accessibleDescription();
+    QCOMPARE(found, descriptions);
 }
 
 QTEST_MAIN(TestWindowLayout)
