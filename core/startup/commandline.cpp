@@ -100,14 +100,16 @@ QString typedUnknown(const QStringList &arguments, const QString &name)
     return name;
 }
 
-// The first option that the parser took for its own but that is misused: one that needs a
-// value and stands last, or one that takes none and is given one with "=".
+// The option misused last, of those the parser took for its own: one that needs a value and
+// stands last, or one that takes none and is given one with "=". The parser reports the last
+// such complaint too.
 struct Misuse {
     const char *StartUpTexts::*message;
     QString option;
 };
 std::optional<Misuse> misusedOption(const QStringList &arguments)
 {
+    std::optional<Misuse> last;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == u"--")
@@ -118,12 +120,12 @@ std::optional<Misuse> misusedOption(const QStringList &arguments)
         const QString name = optionName(argument);
         if (qtOptionsWithValue.contains(name) && !hasValue) {
             if (++i == arguments.size()) // the next argument is the value, whatever it is
-                return Misuse{&StartUpTexts::missingValue, argument};
+                last = Misuse{&StartUpTexts::missingValue, argument};
         } else if ((ownFlags.contains(name) || qtFlags.contains(name)) && hasValue) {
-            return Misuse{&StartUpTexts::unexpectedValue, typedOption(argument)};
+            last = Misuse{&StartUpTexts::unexpectedValue, typedOption(argument)};
         }
     }
-    return std::nullopt;
+    return last;
 }
 
 } // namespace
@@ -165,9 +167,11 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
             return commandLineError(texts.unknownOption, typedUnknown(arguments, unknown.first()));
         // The parser's only other complaints are about values.
-        const std::optional<Misuse> misuse = misusedOption(arguments);
-        return commandLineError(misuse ? texts.*misuse->message : texts.unexpectedValue,
-                                misuse ? misuse->option : arguments.value(0));
+        if (const std::optional<Misuse> misuse = misusedOption(arguments))
+            return commandLineError(texts.*misuse->message, misuse->option);
+        // Not reached with the options above; should the parser find another fault, its
+        // own words say which.
+        return EarlyExit{2, QString(), command + QStringLiteral(": ") + parser.errorText() + u'\n'};
     }
     if (parser.isSet(help) || parser.isSet(helpAll))
         return EarlyExit{0, helpText(program, texts, inRussian), QString()};
