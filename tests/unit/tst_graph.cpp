@@ -27,6 +27,8 @@ private slots:
     void shouldSkipSamplesBeyondTheSingleRange_data();
     void shouldSkipSamplesBeyondTheSingleRange();
     void shouldEvaluateCurvesInDouble();
+    void shouldTraceOnPastSamplesBeyondTheSingleRange_data();
+    void shouldTraceOnPastSamplesBeyondTheSingleRange();
 };
 
 void TestGraph::shouldDrawAxesThenLabelledTicks()
@@ -133,4 +135,69 @@ void TestGraph::shouldEvaluateCurvesInDouble()
 }
 
 QTEST_APPLESS_MAIN(TestGraph)
+void TestGraph::shouldTraceOnPastSamplesBeyondTheSingleRange_data()
+{
+    QTest::addColumn<float>("from");
+    QTest::addColumn<float>("to");
+    QTest::addColumn<double>("beyond");
+    QTest::addColumn<int>("drawn");
+
+    // The samples in [from, to] lie beyond the single range; the rest are drawn. The trace
+    // has 10,001 samples, the first at -5 exactly, and 5,001 of them at or left of zero.
+    const struct {
+        const char *name;
+        float from;
+        float to;
+        int drawn; // -1: not counted here
+    } regions[] = {
+        {"first sample", -5.0f, -5.0f, 10000},
+        {"left half", -5.0f, 0.0f, 5000},
+        {"middle", -1.0f, 1.0f, -1},
+        {"left edge band", -5.0f, -4.5f, -1},
+    };
+    const struct {
+        const char *name;
+        double value;
+    } values[] = {
+        {"beyond the largest single", 1e39},
+        {"negative beyond", -1e39},
+        {"infinity", std::numeric_limits<double>::infinity()},
+        {"nan", std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto &region : regions)
+        for (const auto &value : values)
+            QTest::addRow("%s, %s", region.name, value.name)
+                << region.from << region.to << value.value << region.drawn;
+}
+
+void TestGraph::shouldTraceOnPastSamplesBeyondTheSingleRange()
+{
+    QFETCH(float, from);
+    QFETCH(float, to);
+    QFETCH(double, beyond);
+    QFETCH(int, drawn);
+
+    RecordingCanvas canvas;
+    TraceCurve(canvas, [=](float x) { return x >= from && x <= to ? beyond : 2.0; });
+    if (drawn >= 0)
+        QCOMPARE(canvas.points.size(), drawn);
+    QVERIFY(!canvas.points.isEmpty());
+    // Nothing inside the region, and every sample drawn is a finite, unrounded 2.
+    for (const RecordingCanvas::Point &p : canvas.points) {
+        QVERIFY2(p.x < from || p.x > to, qPrintable(QString::number(p.x)));
+        QCOMPARE(p.y, 2.0f);
+    }
+    // The trace goes on to the right end: its last sample is near 4.99964.
+    QVERIFY2(canvas.points.last().x > 4.999f && canvas.points.last().x < 5.0f,
+             qPrintable(QString::number(canvas.points.last().x)));
+    // Samples left of a region that does not start at the left end are drawn too.
+    if (from > -5.0f)
+        QVERIFY(canvas.points.first().x == -5.0f);
+    // Right of the region, the samples follow one another without a gap.
+    const auto firstRight = std::find_if(canvas.points.begin(), canvas.points.end(),
+                                         [to](const auto &p) { return p.x > to; });
+    QVERIFY(firstRight != canvas.points.end());
+    QVERIFY2(firstRight->x - to < 0.0011f, qPrintable(QString::number(firstRight->x)));
+}
+
 #include "tst_graph.moc"
