@@ -3,11 +3,64 @@
 
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
-/// Makes any Qt warning fail the running test. The offscreen platform's note that it
-/// cannot pass size hints on, which every dialog shown there causes, is dropped.
+/// Closes any modal dialog that is still open a while after it appeared, as no
+/// MessageCatcher took it, and fails the running test with what the dialog said. Without
+/// this, an unexpected warning box would wait for a user until the test is killed.
+class UnexpectedDialogGuard : public QObject {
+public:
+    /// How long a dialog may stay open before it counts as unexpected: far longer than a
+    /// MessageCatcher takes to close one, far shorter than a test may run.
+    static constexpr int graceMs = 2000;
+
+    /// Watches every widget of the application from now on; installed once.
+    static void install()
+    {
+        static UnexpectedDialogGuard *guard = [] {
+            auto *created = new UnexpectedDialogGuard(qApp);
+            qApp->installEventFilter(created);
+            return created;
+        }();
+        Q_UNUSED(guard);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isModal())
+            return false;
+        const QPointer<QDialog> shown(dialog);
+        QTimer::singleShot(graceMs, dialog, [shown] {
+            if (!shown || !shown->isVisible())
+                return;
+            QString said = shown->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(shown.data()))
+                said += QStringLiteral(": ") + box->text();
+            shown->reject();
+            QTest::qFail(qPrintable(QStringLiteral("An unexpected dialog was left open: ") + said),
+                         __FILE__, __LINE__);
+        });
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+/// Makes any Qt warning fail the running test, and any modal dialog left open fail it and
+/// close. The offscreen platform's note that it cannot pass size hints on, which every
+/// dialog shown there causes, is dropped.
 inline void failOnUnexpectedWarnings()
 {
     static const QtMessageHandler testHandler = qInstallMessageHandler(
@@ -17,4 +70,5 @@ inline void failOnUnexpectedWarnings()
                 testHandler(type, context, message);
         });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    UnexpectedDialogGuard::install();
 }
