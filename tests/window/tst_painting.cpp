@@ -59,6 +59,8 @@ private slots:
 
     void shouldPrintTickLabelsInTheCanvasFontBelowThePoint_data();
     void shouldPrintTickLabelsInTheCanvasFontBelowThePoint();
+    void shouldLabelTheTicksOfTheWindowsGrid_data();
+    void shouldLabelTheTicksOfTheWindowsGrid();
     void shouldShowMarkupInAWarningAsTyped_data() { addProgramRows(); }
     void shouldShowMarkupInAWarningAsTyped();
     void shouldPaintCaptionsCentredLineBelowLine_data();
@@ -117,6 +119,78 @@ void TestPainting::shouldPrintTickLabelsInTheCanvasFontBelowThePoint()
     QVERIFY(inkWithin(expected, 0, area.height()).height() > 3);
     QCOMPARE(inkWithin(drawn, 0, area.height()), inkWithin(expected, 0, area.height()));
     QCOMPARE(drawn, expected);
+}
+
+void TestPainting::shouldLabelTheTicksOfTheWindowsGrid_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QPoint>("tick");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QRect>("room");
+
+    // Picture1 is 6615 × 6735 twips, 441 × 449 pixels; inside its two-pixel frame the area is
+    // 437 × 445, x −5 … 5 across pixel centres 0 … 436 and y 8 … −8 down 0 … 444. A tick at
+    // x = i stands at the pixel nearest (i + 5) · 43.6, one at y = j nearest (8 − j) · 27.75.
+    // Each label is looked for below the x axis or right of the y axis, which are not ink of
+    // it, where no curve of these graphs passes.
+    const struct {
+        const char *name;
+        QPoint tick;
+        const char *lead;
+        const char *digits;
+        QRect room;
+    } ticks[] = {
+        {"x = 3", {349, 222}, " ", "3", {349, 223, 30, 20}},
+        {"x = -4", {44, 222}, "", "-4", {44, 223, 30, 20}},
+        {"y = 4", {218, 111}, " ", "4", {219, 111, 30, 20}},
+        {"y = -4", {218, 333}, "", "-4", {219, 333, 30, 20}},
+    };
+    for (const QString &program : programs)
+        for (const auto &tick : ticks)
+            QTest::addRow("%s, %s", qPrintable(program), tick.name)
+                << program << tick.tick << tick.lead << tick.digits << tick.room;
+}
+
+void TestPainting::shouldLabelTheTicksOfTheWindowsGrid()
+{
+    QFETCH(QString, program);
+    QFETCH(QPoint, tick);
+    QFETCH(QString, lead);
+    QFETCH(QString, digits);
+    QFETCH(QRect, room);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QCOMPARE(window.picture()->areaSize(), QSize(437, 445));
+    // Curves far above or below the window, and red lines only at x = -1 and 1.
+    window.type(program == "areaplot" ? QStringList{"1", "0", "20", "-1", "1"}
+                                      : QStringList{"1", "0", "20", "0", "-20"});
+    window.graph();
+    QImage drawn = window.picture()->image();
+    QCOMPARE(drawn.devicePixelRatio(), 1.0);
+
+    // The canvas font, MS Sans Serif 8 pt, is Liberation Sans here; the label's top-left
+    // corner is at the tick, so its baseline one ascent lower.
+    QFont labels(QStringLiteral("Liberation Sans"));
+    labels.setPointSizeF(8.0);
+    const QFontMetricsF metrics(labels, &drawn);
+    const QRectF glyphs = metrics.tightBoundingRect(digits).translated(
+        tick.x() + metrics.horizontalAdvance(lead), tick.y() + metrics.ascent());
+    const QRect ink =
+        inkWithin(drawn, room.top(), room.bottom() + 1, room.left(), room.right() + 1);
+    const QString seen = QStringLiteral("ink %1, glyphs (%2,%3 to %4,%5)")
+                             .arg(describe(ink))
+                             .arg(glyphs.left())
+                             .arg(glyphs.top())
+                             .arg(glyphs.right())
+                             .arg(glyphs.bottom());
+    QVERIFY2(!ink.isEmpty(), qPrintable(seen));
+    // Within a pixel each way: the faintest edges of the glyphs are not ink.
+    QVERIFY2(std::abs(ink.left() - glyphs.left()) <= 1, qPrintable(seen));
+    QVERIFY2(std::abs(ink.right() + 1 - glyphs.right()) <= 1, qPrintable(seen));
+    QVERIFY2(std::abs(ink.top() - glyphs.top()) <= 1, qPrintable(seen));
+    QVERIFY2(std::abs(ink.bottom() + 1 - glyphs.bottom()) <= 1, qPrintable(seen));
 }
 
 void TestPainting::shouldShowMarkupInAWarningAsTyped()
