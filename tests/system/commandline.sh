@@ -201,6 +201,11 @@ for program in "$@"; do
         while read -r option; do
             grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
         done < <(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u)
+        # The page describes the one-line messages, what is held back on the way, and
+        # the "=" form of Qt's options.
+        for word in "DIAGNOSTICS|ДИАГНОСТИКА" "libwayland" "-platform="; do
+            grep -q -E -- "$word" <<<"$text" || { echo "$page says nothing of $word"; failed=1; }
+        done
         for status in 0 1 2; do
             grep -q -E "^ +$status " <<<"$text" || { echo "$page says nothing of status $status"; failed=1; }
         done
