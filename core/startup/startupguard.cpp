@@ -86,24 +86,36 @@ QString platformFailure(const QStringList &arguments, const QProcessEnvironment 
     const StartUpTexts &texts = startUpTexts(environment);
     const bool unicode = usesUtf8(environment);
     // A plugin that was found but failed to open says so; then its display is at fault.
-    static const QRegularExpression loadFailed(
-        QStringLiteral("^Could not load the Qt platform plugin .* even though it was found"));
+    static const QRegularExpression loadFailed(QStringLiteral(
+        "^Could not load the Qt platform plugin \"(.*)\" in .* even though it was found"));
     static const QRegularExpression notFound(
         QStringLiteral("^Could not find the Qt platform plugin \"(.*)\" in "));
     static const QRegularExpression available(
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
     QString missing = requestedPlatform(arguments, environment);
     for (const QString &text : held) {
-        if (loadFailed.match(text).hasMatch())
+        if (const QRegularExpressionMatch match = loadFailed.match(text); match.hasMatch()) {
+            // Where the plugin needs no display server (eglfs without a GPU), it is its own
+            // fault.
+            const QString plugin = match.captured(1);
+            if (plugin != u"xcb" && !plugin.startsWith(QLatin1StringView("wayland")))
+                return utf8Text(texts.failedPlugin).arg(visibleText(plugin, unicode));
             return utf8Text(texts.unreachableSession).arg(describeSession(arguments, environment));
+        }
         if (const QRegularExpressionMatch match = notFound.match(text); match.hasMatch()) {
             missing = match.captured(1);
             break;
         }
     }
     const QRegularExpressionMatch list = available.match(fatal);
-    if (!list.hasMatch())
+    if (!list.hasMatch()) {
+        // The plugin itself gave up (eglfs without a DRM device): the first of the list,
+        // which Qt tried.
+        const QString first = missing.section(u';', 0, 0).section(u':', 0, 0);
+        if (!first.isEmpty() && first != u"xcb" && !first.startsWith(QLatin1StringView("wayland")))
+            return utf8Text(texts.failedPlugin).arg(visibleText(first, unicode));
         return utf8Text(texts.unreachableSession).arg(describeSession(arguments, environment));
+    }
     return utf8Text(texts.missingPlugin)
         .arg(visibleText(missing, unicode), visibleText(list.captured(1), unicode));
 }

@@ -35,6 +35,7 @@ const StartUpTexts english = {
     "cannot open the window: the platform plugin '%1' is not available "
     "(available platform plugins are: %2)",
     "cannot open the window: the platform plugin '%1' found no screen",
+    "cannot open the window: the platform plugin '%1' could not start",
     "write error: %1",
 };
 
@@ -57,6 +58,7 @@ const StartUpTexts russian = {
     "не удаётся открыть окно: модуль платформы «%1» недоступен "
     "(доступные модули платформы: %2)",
     "не удаётся открыть окно: модуль платформы «%1» не нашёл ни одного экрана",
+    "не удаётся открыть окно: модуль платформы «%1» не запустился",
     "ошибка записи: %1",
 };
 

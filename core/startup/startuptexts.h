@@ -30,6 +30,7 @@ struct StartUpTexts {
     const char *unreachableSession; ///< %1: the settings that name the session
     const char *missingPlugin;      ///< %1: the platform plugin asked for, %2: those installed
     const char *noScreen;           ///< %1: the platform plugin that opened
+    const char *failedPlugin;       ///< %1: a platform plugin without display server that failed
     const char *writeError;         ///< %1: the system's reason
 };
 

@@ -139,6 +139,12 @@ for program in "$@"; do
         expect "with linuxfb ($setting ${args[*]})" 1 "" "$name: cannot open the window: the platform plugin 'linuxfb' found no screen"
     done
 
+    # A plugin that needs no display server but cannot start here (eglfs without a GPU)
+    # is named as the culprit.
+    args=()
+    run "$program" "${english[@]}" QT_QPA_PLATFORM=minimalegl
+    expect "with minimalegl" 1 "" "$name: cannot open the window: the platform plugin 'minimalegl' could not start"
+
     # What the user typed comes back in one line, with what cannot be seen as codes; under
     # a locale that is not UTF-8, byte for byte.
     args=($'--a\nb\r\e[2J')

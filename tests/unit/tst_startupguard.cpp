@@ -24,6 +24,8 @@ private slots:
     void shouldDropWhatWasHeldWithoutScreen();
     void shouldSayWhyThePlatformFailed_data();
     void shouldSayWhyThePlatformFailed();
+    void shouldNameAPluginThatGaveUp_data();
+    void shouldNameAPluginThatGaveUp();
 };
 
 namespace {
@@ -191,6 +193,18 @@ void TestStartUpGuard::shouldSayWhyThePlatformFailed_data()
                        "was found."}
         << QStringLiteral("cannot open the window: the graphical session cannot be reached "
                           "(-display :158)");
+    QTest::newRow("a plugin without display server that fails")
+        << QStringList() << QStringList{"LANG=C.UTF-8", "QT_QPA_PLATFORM=eglfs"}
+        << QStringList{"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it "
+                       "was found."}
+        << QStringLiteral("cannot open the window: the platform plugin 'eglfs' could not start");
+    QTest::newRow("a Wayland display that does not answer")
+        << QStringList()
+        << QStringList{"LANG=C.UTF-8", "WAYLAND_DISPLAY=w", "QT_QPA_PLATFORM=wayland"}
+        << QStringList{"Could not load the Qt platform plugin \"wayland\" in \"\" even though it "
+                       "was found."}
+        << QStringLiteral("cannot open the window: the graphical session cannot be reached "
+                          "(WAYLAND_DISPLAY=w, QT_QPA_PLATFORM=wayland)");
     QTest::newRow("a display that does not answer, in Russian")
         << QStringList() << QStringList{"LANG=ru_RU.UTF-8", "DISPLAY=:5"}
         << QStringList{"Could not load the Qt platform plugin \"xcb\" in \"\" even though it "
@@ -224,6 +238,38 @@ void TestStartUpGuard::shouldSayWhyThePlatformFailed()
     for (const QString &entry : entries)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     QCOMPARE(platformFailure(arguments, environment, held, fatal), line);
+}
+
+void TestStartUpGuard::shouldNameAPluginThatGaveUp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("eglfs, first of a list")
+        << QStringList{"-platform", "eglfs:/dev/dri/card0;xcb"} << QStringList{"LANG=C.UTF-8"}
+        << QStringLiteral("cannot open the window: the platform plugin 'eglfs' could not start");
+    QTest::newRow("minimalegl, in Russian")
+        << QStringList() << QStringList{"LANG=ru_RU.UTF-8", "QT_QPA_PLATFORM=minimalegl"}
+        << QStringLiteral("не удаётся открыть окно: модуль платформы «minimalegl» не запустился");
+    QTest::newRow("xcb, whose display is at fault")
+        << QStringList() << QStringList{"LANG=C.UTF-8", "DISPLAY=:5"}
+        << QStringLiteral("cannot open the window: the graphical session cannot be reached "
+                          "(DISPLAY=:5)");
+}
+
+void TestStartUpGuard::shouldNameAPluginThatGaveUp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, line);
+    // eglfs's own fatal message here, without Qt's list of plugins.
+    QProcessEnvironment environment;
+    for (const QString &entry : entries)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    QCOMPARE(
+        platformFailure(arguments, environment, {}, QStringLiteral("Could not find DRM device!")),
+        line);
 }
 
 QTEST_GUILESS_MAIN(TestStartUpGuard)
