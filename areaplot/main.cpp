@@ -16,9 +16,10 @@ int main(int argc, char *argv[])
     // QApplication exists: without a display its constructor would abort.
     if (const std::optional<int> status = handleCommandLine(areaplot::program, argc, argv))
         return *status;
-    StartUpGuard guard(areaplot::program);
+    StartUpGuard guard(areaplot::program, argc, argv);
     QApplication app(argc, argv);
-    guard.end();
+    if (!guard.screenFound())
+        return 1;
     prepareApplication(app, areaplot::program);
     areaplot::Form1 window;
     window.show();

@@ -16,9 +16,10 @@ int main(int argc, char *argv[])
     // QApplication exists: without a display its constructor would abort.
     if (const std::optional<int> status = handleCommandLine(crossplot::program, argc, argv))
         return *status;
-    StartUpGuard guard(crossplot::program);
+    StartUpGuard guard(crossplot::program, argc, argv);
     QApplication app(argc, argv);
-    guard.end();
+    if (!guard.screenFound())
+        return 1;
     prepareApplication(app, crossplot::program);
     crossplot::Form1 window;
     window.show();

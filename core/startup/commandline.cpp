@@ -8,7 +8,10 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -39,15 +42,12 @@ const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetco
 const QStringList ownFlags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
                               QStringLiteral("version"), QStringLiteral("help-all")};
 
-// Platform plugins that draw without any display server.
-bool needsNoDisplay(const QString &platform)
+// Platform plugins that need a display server; Qt's default on Linux is xcb. Any other
+// platform is left to Qt, which says itself when it has no such plugin.
+bool needsDisplay(const QString &platform)
 {
-    static const QStringList standalone = {
-        QStringLiteral("offscreen"),    QStringLiteral("minimal"), QStringLiteral("minimalegl"),
-        QStringLiteral("eglfs"),        QStringLiteral("linuxfb"), QStringLiteral("vnc"),
-        QStringLiteral("vkkhrdisplay"),
-    };
-    return standalone.contains(platform.section(u':', 0, 0));
+    const QString name = platform.section(u':', 0, 0);
+    return name == u"xcb" || name.startsWith(QLatin1StringView("wayland"));
 }
 
 bool hasGraphicalSession(const QString &platforms, const QString &display,
@@ -57,7 +57,22 @@ bool hasGraphicalSession(const QString &platforms, const QString &display,
         return true;
     // Qt tries the platforms of a list like "wayland;offscreen" in turn.
     const QStringList names = platforms.split(u';', Qt::SkipEmptyParts);
-    return std::any_of(names.begin(), names.end(), needsNoDisplay);
+    return !names.isEmpty() && !std::all_of(names.begin(), names.end(), needsDisplay);
+}
+
+// The value of the last of Qt's options -NAME VALUE and --NAME VALUE, if any.
+std::optional<QString> qtOption(const QStringList &arguments, QLatin1StringView name)
+{
+    std::optional<QString> value;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--")
+            break;
+        const QStringView bare = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+        if (argument.startsWith(u'-') && bare == name)
+            value = arguments[++i];
+    }
+    return value;
 }
 
 QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inRussian)
@@ -133,6 +148,7 @@ std::optional<Misuse> misusedOption(const QStringList &arguments)
 std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringList &arguments,
                                     const QProcessEnvironment &environment)
 {
+    const bool unicode = usesUtf8(environment);
     const bool inRussian = prefersRussian(environment);
     const StartUpTexts &texts = startUpTexts(environment);
     const QString command = QString::fromLatin1(program.command);
@@ -159,7 +175,8 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
 
     const auto commandLineError = [&](const char *message, const QString &argument) {
         return EarlyExit{2, QString(),
-                         command + QStringLiteral(": ") + utf8Text(message).arg(argument) +
+                         command + QStringLiteral(": ") +
+                             utf8Text(message).arg(visibleText(argument, unicode)) +
                              QStringLiteral(" (") + utf8Text(texts.seeHelp).arg(command) +
                              QStringLiteral(")\n")};
     };
@@ -171,7 +188,9 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
             return commandLineError(texts.*misuse->message, misuse->option);
         // Not reached with the options above; should the parser find another fault, its
         // own words say which.
-        return EarlyExit{2, QString(), command + QStringLiteral(": ") + parser.errorText() + u'\n'};
+        return EarlyExit{2, QString(),
+                         command + QStringLiteral(": ") + visibleText(parser.errorText(), unicode) +
+                             u'\n'};
     }
     if (parser.isSet(help) || parser.isSet(helpAll))
         return EarlyExit{0, helpText(program, texts, inRussian), QString()};
@@ -181,29 +200,121 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return commandLineError(texts.unexpectedArgument, extra.first());
 
-    // The command line's -platform and -display count before the environment, as in Qt.
+    // The command line's -platform and -display count before the environment, as in Qt;
+    // an empty -display leaves xcb with DISPLAY.
     const auto setting = [&](const char *option, const char *variable) {
         const QString name = QString::fromLatin1(option);
-        return parser.isSet(name) ? parser.value(name)
-                                  : environment.value(QString::fromLatin1(variable));
+        const QString value = parser.value(name);
+        return !value.isEmpty() ? value : environment.value(QString::fromLatin1(variable));
     };
-    if (!hasGraphicalSession(setting("platform", "QT_QPA_PLATFORM"), setting("display", "DISPLAY"),
+    // An empty -platform names no plugin at all, which Qt itself reports.
+    const bool noPlugin = parser.isSet(QStringLiteral("platform")) &&
+                          parser.value(QStringLiteral("platform")).isEmpty();
+    if (!noPlugin &&
+        !hasGraphicalSession(setting("platform", "QT_QPA_PLATFORM"), setting("display", "DISPLAY"),
                              environment.value(QStringLiteral("WAYLAND_DISPLAY"))))
         return EarlyExit{1, QString(),
                          command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'};
     return std::nullopt;
 }
 
-std::optional<int> handleCommandLine(const ProgramInfo &program, int argc, char *argv[])
+QString requestedPlatform(const QStringList &arguments, const QProcessEnvironment &environment)
 {
+    return qtOption(arguments, QLatin1StringView("platform"))
+        .value_or(environment.value(QStringLiteral("QT_QPA_PLATFORM")));
+}
+
+QString describeSession(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QStringList session;
+    const auto name = [&](const char *variable, QLatin1StringView option, bool emptyCounts) {
+        if (const std::optional<QString> value = qtOption(arguments, option);
+            value && (emptyCounts || !value->isEmpty()))
+            session << u'-' + option + u' ' + (value->isEmpty() ? QStringLiteral("''") : *value);
+        else if (const QString set = environment.value(QString::fromLatin1(variable));
+                 !set.isEmpty())
+            session << QString::fromLatin1(variable) + u'=' + set;
+    };
+    if (const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        !wayland.isEmpty())
+        session << QStringLiteral("WAYLAND_DISPLAY=") + wayland;
+    name("DISPLAY", QLatin1StringView("display"), false);
+    name("QT_QPA_PLATFORM", QLatin1StringView("platform"), true);
+    return visibleText(session.join(QStringLiteral(", ")), usesUtf8(environment));
+}
+
+QList<QByteArray> splitQtOptions(const QList<QByteArray> &arguments)
+{
+    QList<QByteArray> split;
+    bool optionsEnd = false;
+    for (const QByteArray &argument : arguments) {
+        optionsEnd = optionsEnd || argument == "--";
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray typed = argument.left(equals);
+        const QByteArray name = typed.mid(typed.startsWith("--") ? 2 : 1);
+        if (optionsEnd || equals < 0 || !typed.startsWith('-') ||
+            !qtOptionsWithValue.contains(QString::fromLatin1(name))) {
+            split << argument;
+            continue;
+        }
+        split << typed << argument.mid(equals + 1);
+    }
+    return split;
+}
+
+QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment)
+{
+    const bool unicode = usesUtf8(environment);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
+        arguments += unicode ? QString::fromUtf8(argv[i]) : QString::fromLatin1(argv[i]);
+    return arguments;
+}
+
+QByteArray encodedText(const QString &text, const QProcessEnvironment &environment)
+{
+    return usesUtf8(environment) ? text.toUtf8() : text.toLatin1();
+}
+
+std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char **&argv)
+{
+    // Qt reads "-platform=offscreen" as no option at all: its options are given to it in
+    // two arguments, which live as long as the program.
+    static QList<QByteArray> split;
+    static std::vector<char *> pointers;
+    QList<QByteArray> given;
+    for (int i = 1; i < argc; ++i)
+        given << QByteArray(argv[i]);
+    split = splitQtOptions(given);
+    pointers.assign({argv[0]});
+    for (QByteArray &argument : split)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    argc = int(pointers.size()) - 1;
+    argv = pointers.data();
+
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<EarlyExit> early =
-        checkStart(program, arguments, QProcessEnvironment::systemEnvironment());
+        checkStart(program, decodedArguments(argc, argv, environment), environment);
     if (!early)
         return std::nullopt;
-    std::fputs(early->standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(early->standardError.toLocal8Bit().constData(), stderr);
+    // The help and the version are UTF-8, the texts' own; an error line carries what the
+    // user typed, byte for byte where the terminal is not UTF-8, and its texts are then
+    // English and plain ASCII.
+    std::fputs(early->standardOutput.toUtf8().constData(), stdout);
+    // As coreutils do: output that could not be written all is an error.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int reason = errno;
+    if (!written) {
+        std::fputs(encodedText(QString::fromLatin1(program.command) + QStringLiteral(": ") +
+                                   utf8Text(startUpTexts(environment).writeError)
+                                       .arg(QString::fromLocal8Bit(std::strerror(reason))) +
+                                   u'\n',
+                               environment)
+                       .constData(),
+                   stderr);
+        return early->status == 0 ? 1 : early->status;
+    }
+    std::fputs(encodedText(early->standardError, environment).constData(), stderr);
     return early->status;
 }

@@ -5,6 +5,8 @@
 
 #include "core/startup/programinfo.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,28 @@ struct EarlyExit {
 std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringList &arguments,
                                     const QProcessEnvironment &environment);
 
-/// Runs checkStart on the process's command line and environment and prints its texts;
-/// nothing is returned when the window is to open, else the exit status.
-std::optional<int> handleCommandLine(const ProgramInfo &program, int argc, char *argv[]);
+/// The platform that Qt is asked for: the last -platform of the arguments, else
+/// QT_QPA_PLATFORM.
+QString requestedPlatform(const QStringList &arguments, const QProcessEnvironment &environment);
+
+/// The settings that name the graphical session Qt tries, as one line shows them: those of
+/// WAYLAND_DISPLAY, DISPLAY and QT_QPA_PLATFORM that are set, with the command line's
+/// -display and -platform in place of the latter two.
+QString describeSession(const QStringList &arguments, const QProcessEnvironment &environment);
+
+/// Qt's options that take a value given with "=", as "-platform=offscreen", written as
+/// two arguments, the way Qt reads them; all else as it is. Arguments after "--" stay.
+QList<QByteArray> splitQtOptions(const QList<QByteArray> &arguments);
+
+/// The arguments after the command, as text: UTF-8 where the locale says so, else one
+/// character per byte (see visibleText).
+QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment);
+
+/// Text for the terminal, encoded the way decodedArguments decoded the arguments.
+QByteArray encodedText(const QString &text, const QProcessEnvironment &environment);
+
+/// Writes Qt's options given with "=" as two arguments in argc and argv, runs checkStart
+/// on the command line and environment and prints its texts; nothing is returned when the
+/// window is to open, else the exit status. A help or version that cannot be written is
+/// one line on the standard error and status 1.
+std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char **&argv);

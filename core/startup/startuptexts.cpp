@@ -32,6 +32,11 @@ const StartUpTexts english = {
     "cannot open the window: there is no graphical session "
     "(neither DISPLAY nor WAYLAND_DISPLAY is set)",
     "cannot open the window: the graphical session cannot be reached (%1)",
+    "cannot open the window: the platform plugin '%1' is not available "
+    "(available platform plugins are: %2)",
+    "cannot open the window: the platform plugin '%1' found no screen",
+    "cannot open the window: the platform plugin '%1' could not start",
+    "write error: %1",
 };
 
 const StartUpTexts russian = {
@@ -50,7 +55,36 @@ const StartUpTexts russian = {
     "не удаётся открыть окно: нет графического сеанса "
     "(не заданы ни DISPLAY, ни WAYLAND_DISPLAY)",
     "не удаётся открыть окно: графический сеанс недоступен (%1)",
+    "не удаётся открыть окно: модуль платформы «%1» недоступен "
+    "(доступные модули платформы: %2)",
+    "не удаётся открыть окно: модуль платформы «%1» не нашёл ни одного экрана",
+    "не удаётся открыть окно: модуль платформы «%1» не запустился",
+    "ошибка записи: %1",
 };
+
+// The codeset of a locale name such as ru_RU.UTF-8 or en_US.utf8@euro, as "utf8".
+QString codesetOf(const QString &locale)
+{
+    return locale.section(u'.', 1).section(u'@', 0, 0).toLower().remove(u'-');
+}
+
+bool showsNothing(char32_t code, bool unicode)
+{
+    if (code < 0x20 || code == 0x7f)
+        return true;
+    if (!unicode)
+        return false;
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return code == 0xfffd;
+    }
+}
 
 } // namespace
 
@@ -63,8 +97,7 @@ bool prefersRussian(const QProcessEnvironment &environment)
             break;
     }
     // Qt writes UTF-8 whatever the locale, so Russian only where the terminal shows UTF-8.
-    const QString codeset = locale.section(u'.', 1).section(u'@', 0, 0).toLower().remove(u'-');
-    if (codeset != u"utf8")
+    if (codesetOf(locale) != u"utf8")
         return false;
     // As with gettext, LANGUAGE's list of preferences counts unless the locale is C.
     if (!locale.isEmpty() && locale != u"C" && !locale.startsWith(u"C.") && locale != u"POSIX") {
@@ -83,4 +116,34 @@ bool prefersRussian(const QProcessEnvironment &environment)
 const StartUpTexts &startUpTexts(const QProcessEnvironment &environment)
 {
     return prefersRussian(environment) ? russian : english;
+}
+
+bool usesUtf8(const QProcessEnvironment &environment)
+{
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const QString locale = environment.value(QString::fromLatin1(variable));
+            !locale.isEmpty())
+            return codesetOf(locale) == u"utf8";
+    return false;
+}
+
+QString visibleText(const QString &text, bool unicode)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype start = i;
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!showsNothing(code, unicode)) {
+            shown += QStringView(text).mid(start, i + 1 - start);
+            continue;
+        }
+        const QString number =
+            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+        shown += unicode ? QChar(0x27e8) + number + QChar(0x27e9) : u'<' + number + u'>';
+    }
+    return shown;
 }

@@ -28,7 +28,23 @@ struct StartUpTexts {
     const char *seeHelp;
     const char *noSession;
     const char *unreachableSession; ///< %1: the settings that name the session
+    const char *missingPlugin;      ///< %1: the platform plugin asked for, %2: those installed
+    const char *noScreen;           ///< %1: the platform plugin that opened
+    const char *failedPlugin;       ///< %1: a platform plugin without display server that failed
+    const char *writeError;         ///< %1: the system's reason
 };
+
+/// True when the locale's character set (LC_ALL, else LC_CTYPE, else LANG) is UTF-8, as the
+/// terminal then shows UTF-8; otherwise what the user typed is echoed byte for byte.
+bool usesUtf8(const QProcessEnvironment &environment);
+
+/// What the user typed, as it may be shown on a terminal in one line: each control
+/// character (line feed, carriage return, escape, ...) as a code like ⟨U+000A⟩, and where
+/// the terminal shows Unicode also the characters that show nothing (format characters
+/// such as U+200B, line and paragraph separators) and bytes that were not UTF-8 (U+FFFD).
+/// Where it does not, the text holds one byte per character (Latin-1) and keeps every byte
+/// from 0x80 up, and the codes are written <U+000A>.
+QString visibleText(const QString &text, bool unicode);
 
 /// The texts in the user's language: Russian where prefersRussian says so, else English.
 const StartUpTexts &startUpTexts(const QProcessEnvironment &environment);

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each program given as a terminal over ssh would, with no display at all: --help,
 # --version and a bad option answer in the locale's language, and without an option the
-# program says in one line that it needs a graphical session, or that the one named does
-# not answer, instead of aborting. Its
+# program says in one line that it needs a graphical session, that the one named does not
+# answer, that the platform plugin named is not installed or found no screen, instead of
+# aborting; what the user typed comes back in that line as it may be shown. Its
 # manual pages, English and Russian, list every option that --help lists.
 # usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
 set -euo pipefail
@@ -97,20 +98,97 @@ for program in "$@"; do
     run "$program" "${english[@]}" DISPLAY=":$unused" WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$work" "QT_QPA_PLATFORM=wayland;xcb"
     expect "with neither display answering" 1 "" "$name: .*graphical session cannot be reached \\(WAYLAND_DISPLAY=nowhere, DISPLAY=:$unused, QT_QPA_PLATFORM=wayland;xcb\\)"
 
-    # Where the platform needs no display, the program starts and keeps running. (timeout
-    # passes the kill below on, and kills the program if it is still there 5 seconds later.)
-    QT_QPA_PLATFORM=offscreen timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY "$program" \
-        >"$work/offscreen" 2>&1 &
-    pid=$!
-    sleep 1
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-    else
-        echo "$name: ended at once on the offscreen platform:"
-        cat "$work/offscreen"
+    # The line names the display that was tried: the command line's over DISPLAY.
+    args=(-display ":$((unused + 1))")
+    run "$program" "${english[@]}" DISPLAY=":$unused"
+    expect "with -display that does not answer" 1 "" "$name: .*graphical session cannot be reached \\(-display :$((unused + 1))\\)"
+    run "$program" "${english[@]}"
+    expect "with -display that does not answer, no DISPLAY" 1 "" "$name: .*graphical session cannot be reached \\(-display :$((unused + 1))\\)"
+    # An empty -display leaves Qt with DISPLAY.
+    args=(-display '')
+    run "$program" "${english[@]}" DISPLAY=":$unused"
+    expect "with an empty -display" 1 "" "$name: .*graphical session cannot be reached \\(DISPLAY=:$unused\\)"
+
+    # libwayland's own complaint about XDG_RUNTIME_DIR is held back with Qt's.
+    args=()
+    run "$program" "${english[@]}" WAYLAND_DISPLAY=nowhere QT_QPA_PLATFORM=wayland
+    expect "with Wayland and no XDG_RUNTIME_DIR" 1 "" "$name: .*graphical session cannot be reached \\(WAYLAND_DISPLAY=nowhere, QT_QPA_PLATFORM=wayland\\)"
+
+    # A platform plugin that is not installed is named, with those that are.
+    plugins="\\(available platform plugins are: [a-z0-9, -]*offscreen[a-z0-9, -]*\\)"
+    for platform in bogus directfb; do
+        args=()
+        run "$program" "${english[@]}" QT_QPA_PLATFORM=$platform
+        expect "with QT_QPA_PLATFORM=$platform" 1 "" "$name: cannot open the window: the platform plugin '$platform' is not available $plugins"
+    done
+    args=(-platform bogus)
+    run "$program" "${english[@]}" DISPLAY=":$unused"
+    expect "with -platform bogus" 1 "" "$name: cannot open the window: the platform plugin 'bogus' is not available $plugins"
+    args=(-platform '')
+    run "$program" "${english[@]}" DISPLAY=":$unused"
+    expect "with an empty -platform" 1 "" "$name: cannot open the window: the platform plugin '' is not available $plugins"
+    args=()
+    run "$program" "${russian[@]}" QT_QPA_PLATFORM=bogus
+    expect "with QT_QPA_PLATFORM=bogus in Russian" 1 "" "$name: не удаётся открыть окно: модуль платформы «bogus» недоступен .*offscreen.*"
+
+    # A platform that opens but finds no screen says so, instead of Qt's abort.
+    for setting in "QT_QPA_PLATFORM=linuxfb" "QT_QPA_PLATFORM=linuxfb:fb=/dev/null" "DISPLAY=:$unused"; do
+        args=()
+        [[ $setting == DISPLAY=* ]] && args=(-platform linuxfb)
+        run "$program" "${english[@]}" "$setting"
+        expect "with linuxfb ($setting ${args[*]})" 1 "" "$name: cannot open the window: the platform plugin 'linuxfb' found no screen"
+    done
+
+    # A plugin that needs no display server but cannot start here (eglfs without a GPU)
+    # is named as the culprit.
+    args=()
+    run "$program" "${english[@]}" QT_QPA_PLATFORM=minimalegl
+    expect "with minimalegl" 1 "" "$name: cannot open the window: the platform plugin 'minimalegl' could not start"
+
+    # What the user typed comes back in one line, with what cannot be seen as codes; under
+    # a locale that is not UTF-8, byte for byte.
+    args=($'--a\nb\r\e[2J')
+    run "$program" "${english[@]}"
+    expect "with control characters in an option" 2 "" "$name: unknown option '--a⟨U\\+000A⟩b⟨U\\+000D⟩⟨U\\+001B⟩\\[2J' .*"
+    args=($'\xf0\xd2')
+    run "$program" LANG=ru_RU.KOI8-R
+    if ! LC_ALL=C grep -q -x -F "$name: unexpected argument '"$'\xf0\xd2'"' (see $name --help)" "$work/err"; then
+        echo "$name: a KOI8-R argument does not come back as it was typed:"
+        od -c "$work/err"
         failed=1
     fi
+
+    # A help or a version that cannot be written all is an error, as in coreutils.
+    for option in --help --version; do
+        status=0
+        env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$program" "$option" >/dev/full 2>"$work/err" || status=$?
+        out=""
+        err=$(cat "$work/err")
+        expect "$option to a full disk" 1 "" "$name: write error: .+"
+    done
+
+    # Where the platform needs no display, the program starts and keeps running, also with
+    # the platform given as -platform=offscreen. (timeout passes the kill below on, and
+    # kills the program if it is still there 5 seconds later.)
+    for platform in QT_QPA_PLATFORM=offscreen -platform=offscreen; do
+        if [ "$platform" = -platform=offscreen ]; then
+            env=() given=("$platform")
+        else
+            env=("$platform") given=()
+        fi
+        env "${env[@]}" timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${given[@]}" \
+            >"$work/offscreen" 2>&1 &
+        pid=$!
+        sleep 1
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+        else
+            echo "$name: ended at once on the offscreen platform ($platform):"
+            cat "$work/offscreen"
+            failed=1
+        fi
+    done
 
     # The manual pages name every option of --help and the exit statuses.
     for language in en ru; do
@@ -129,6 +207,11 @@ for program in "$@"; do
         while read -r option; do
             grep -q -F -- "$option" <<<"$text" || { echo "$page does not name $option"; failed=1; }
         done < <(grep -o -E -- ' -[a-z]{2,}' <<<"$help$russian_help" | sort -u)
+        # The page describes the one-line messages, what is held back on the way, and
+        # the "=" form of Qt's options.
+        for word in "DIAGNOSTICS|ДИАГНОСТИКА" "libwayland" "-platform="; do
+            grep -q -E -- "$word" <<<"$text" || { echo "$page says nothing of $word"; failed=1; }
+        done
         for status in 0 1 2; do
             grep -q -E "^ +$status " <<<"$text" || { echo "$page says nothing of status $status"; failed=1; }
         done

@@ -17,6 +17,12 @@ private slots:
     void shouldEndEarly_data();
     void shouldEndEarly();
     void shouldListWhatItAccepts();
+    void shouldShowWhatCannotBeSeen_data();
+    void shouldShowWhatCannotBeSeen();
+    void shouldSplitQtOptions_data();
+    void shouldSplitQtOptions();
+    void shouldNameTheSessionTried_data();
+    void shouldNameTheSessionTried();
 };
 
 namespace {
@@ -34,6 +40,7 @@ QProcessEnvironment environment(const QStringList &entries)
 }
 
 const QStringList x11 = {QStringLiteral("DISPLAY=:0")};
+const QStringList x11Utf8 = {QStringLiteral("DISPLAY=:0"), QStringLiteral("LANG=C.UTF-8")};
 
 } // namespace
 
@@ -103,6 +110,15 @@ void TestCommandLine::shouldOpenWindow_data()
         << QStringList{"-style", "fusion", "-reverse", "-stylesheet=a.qss"} << x11;
     QTest::newRow("Qt's window options")
         << QStringList{"-qwindowgeometry", "900x700+0+0", "-qwindowtitle", "T"} << x11;
+    // Qt itself says whether it has a plugin it does not know here.
+    QTest::newRow("a platform Qt may not have, no display")
+        << QStringList{"-platform", "bogus"} << QStringList();
+    QTest::newRow("a framebuffer platform, no display")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/null"};
+    QTest::newRow("an empty -platform, no display")
+        << QStringList{"-platform", ""} << QStringList();
+    // xcb reads DISPLAY when -display is empty.
+    QTest::newRow("an empty -display with DISPLAY set") << QStringList{"-display", ""} << x11;
 }
 
 void TestCommandLine::shouldOpenWindow()
@@ -219,6 +235,34 @@ void TestCommandLine::shouldEndEarly_data()
         << QString() << noSession;
     QTest::newRow("wayland without a display")
         << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland"} << 1 << QString() << noSession;
+    QTest::newRow("an empty -display without DISPLAY")
+        << QStringList{"-display", ""} << QStringList() << 1 << QString() << noSession;
+    QTest::newRow("a list of platforms that all need a display")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland-egl;xcb"} << 1 << QString()
+        << noSession;
+
+    // What the user typed is quoted in one line, with what cannot be seen as codes.
+    QTest::newRow("an option with a line feed")
+        << QStringList{"--a\nb"} << x11Utf8 << 2 << QString()
+        << QStringLiteral("areaplot: unknown option '--a⟨U+000A⟩b' (see areaplot --help)\n");
+    QTest::newRow("an argument with a carriage return and an escape sequence")
+        << QStringList{"ok\rno\x1b[2J"} << x11Utf8 << 2 << QString()
+        << QStringLiteral(
+               "areaplot: unexpected argument 'ok⟨U+000D⟩no⟨U+001B⟩[2J' (see areaplot --help)\n");
+    QTest::newRow("an option with a tab, in Russian")
+        << QStringList{"--a\tb"} << russian << 2 << QString()
+        << QStringLiteral("areaplot: неизвестный параметр «--a⟨U+0009⟩b» "
+                          "(справка: areaplot --help)\n");
+    // In KOI8-R the bytes 0xF0 0xD2 are «Пр»: they go back as they came.
+    QTest::newRow("bytes under a KOI8-R locale")
+        << QStringList{QString::fromLatin1("\xf0\xd2\x1b")}
+        << QStringList{"DISPLAY=:0", "LANG=ru_RU.KOI8-R"} << 2 << QString()
+        << QString::fromLatin1(
+               "areaplot: unexpected argument '\xf0\xd2<U+001B>' (see areaplot --help)\n");
+    QTest::newRow("a value without its option, in the C locale")
+        << QStringList{"-style", "fusion", "a\nb"} << x11 << 2 << QString()
+        << QStringLiteral("areaplot: unexpected argument 'a<U+000A>b' (see areaplot --help)\n");
+
     QTest::newRow("no display in Russian")
         << QStringList() << russian << 1 << QString()
         << QStringLiteral("areaplot: не удаётся открыть окно: нет графического сеанса "
@@ -256,6 +300,112 @@ void TestCommandLine::shouldListWhatItAccepts()
         QVERIFY(!help.contains(QLatin1String("-qwindowgeometry")));
         QVERIFY(!help.contains(QLatin1String("-widgetcount")));
     }
+}
+
+void TestCommandLine::shouldShowWhatCannotBeSeen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unicode");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QStringLiteral("-platform") << true << QStringLiteral("-platform");
+    QTest::newRow("Cyrillic") << QStringLiteral("Пр") << true << QStringLiteral("Пр");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << true << QStringLiteral("a⟨U+000A⟩b");
+    QTest::newRow("delete") << QStringLiteral("\x7f") << true << QStringLiteral("⟨U+007F⟩");
+    QTest::newRow("C1 control CSI")
+        << QStringLiteral("\u009b") << true << QStringLiteral("⟨U+009B⟩");
+    QTest::newRow("zero-width space")
+        << QStringLiteral("a\u200bb") << true << QStringLiteral("a⟨U+200B⟩b");
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("\u202e") << true << QStringLiteral("⟨U+202E⟩");
+    QTest::newRow("line separator")
+        << QStringLiteral("\u2028") << true << QStringLiteral("⟨U+2028⟩");
+    QTest::newRow("a byte that was not UTF-8")
+        << QString::fromUtf8("\xff") << true << QStringLiteral("⟨U+FFFD⟩");
+    QTest::newRow("a character beyond the BMP")
+        << QStringLiteral("\U0001F600") << true << QStringLiteral("\U0001F600");
+    QTest::newRow("a format character beyond the BMP")
+        << QStringLiteral("\U000E0001") << true << QStringLiteral("⟨U+E0001⟩");
+    QTest::newRow("bytes: escape") << QStringLiteral("\x1b") << false << QStringLiteral("<U+001B>");
+    QTest::newRow("bytes from 0x80 up stay")
+        << QString::fromLatin1("\x9b\xf0") << false << QString::fromLatin1("\x9b\xf0");
+}
+
+void TestCommandLine::shouldShowWhatCannotBeSeen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unicode);
+    QFETCH(QString, shown);
+    QCOMPARE(visibleText(text, unicode), shown);
+}
+
+void TestCommandLine::shouldSplitQtOptions_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArrayList>("split");
+
+    QTest::newRow("nothing") << QByteArrayList() << QByteArrayList();
+    QTest::newRow("-platform=") << QByteArrayList{"-platform=offscreen"}
+                                << QByteArrayList{"-platform", "offscreen"};
+    QTest::newRow("--display=") << QByteArrayList{"--display=:1"}
+                                << QByteArrayList{"--display", ":1"};
+    QTest::newRow("a value with =")
+        << QByteArrayList{"-stylesheet=a=b.qss"} << QByteArrayList{"-stylesheet", "a=b.qss"};
+    QTest::newRow("an empty value")
+        << QByteArrayList{"-platform="} << QByteArrayList{"-platform", ""};
+    QTest::newRow("already two") << QByteArrayList{"-platform", "xcb"}
+                                 << QByteArrayList{"-platform", "xcb"};
+    QTest::newRow("a flag keeps its =, for the error")
+        << QByteArrayList{"-reverse=1"} << QByteArrayList{"-reverse=1"};
+    QTest::newRow("own option") << QByteArrayList{"--help=all"} << QByteArrayList{"--help=all"};
+    QTest::newRow("unknown option") << QByteArrayList{"--size=3"} << QByteArrayList{"--size=3"};
+    QTest::newRow("not an option")
+        << QByteArrayList{"platform=xcb"} << QByteArrayList{"platform=xcb"};
+    QTest::newRow("after --") << QByteArrayList{"-style=fusion", "--", "-platform=xcb"}
+                              << QByteArrayList{"-style", "fusion", "--", "-platform=xcb"};
+}
+
+void TestCommandLine::shouldSplitQtOptions()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArrayList, split);
+    QCOMPARE(splitQtOptions(arguments), split);
+}
+
+void TestCommandLine::shouldNameTheSessionTried_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("session");
+
+    QTest::newRow("DISPLAY") << QStringList() << QStringList{"DISPLAY=:5"}
+                             << QStringLiteral("DISPLAY=:5");
+    QTest::newRow("-display over DISPLAY")
+        << QStringList{"-display", ":158"} << QStringList{"DISPLAY=:5"}
+        << QStringLiteral("-display :158");
+    QTest::newRow("-display without DISPLAY")
+        << QStringList{"--display", ":999"} << QStringList() << QStringLiteral("-display :999");
+    QTest::newRow("the last -display") << QStringList{"-display", ":1", "-display", ":2"}
+                                       << QStringList() << QStringLiteral("-display :2");
+    QTest::newRow("an empty -display leaves DISPLAY")
+        << QStringList{"-display", ""} << QStringList{"DISPLAY=:5"} << QStringLiteral("DISPLAY=:5");
+    QTest::newRow("all three, in order")
+        << QStringList{"-platform", "wayland;xcb"}
+        << QStringList{"DISPLAY=:5", "WAYLAND_DISPLAY=w", "QT_QPA_PLATFORM=xcb"}
+        << QStringLiteral("WAYLAND_DISPLAY=w, DISPLAY=:5, -platform wayland;xcb");
+    QTest::newRow("an empty -platform")
+        << QStringList{"-platform", ""} << QStringList() << QStringLiteral("-platform ''");
+    QTest::newRow("a display with a line feed")
+        << QStringList{"-display", ":1\n"} << QStringList{"LANG=C.UTF-8"}
+        << QStringLiteral("-display :1⟨U+000A⟩");
+}
+
+void TestCommandLine::shouldNameTheSessionTried()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, session);
+    QCOMPARE(describeSession(arguments, environment(entries)), session);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
