@@ -20,6 +20,8 @@ private slots:
     void init();
     void shouldNameTheCanvas_data();
     void shouldNameTheCanvas();
+    void shouldPresentTheCanvasAsAPicture_data();
+    void shouldPresentTheCanvasAsAPicture();
     void shouldDescribeTheLastGraph_data();
     void shouldDescribeTheLastGraph();
     void shouldKeepTheDescriptionWhenNothingIsDrawn_data();
@@ -74,6 +76,28 @@ void TestAccessibility::shouldNameTheCanvas()
     QCOMPARE(canvasText(window, QAccessible::Name), "График");
     QCOMPARE(canvasText(window, QAccessible::Description),
              "Пусто: введите коэффициенты и нажмите «Построить график».");
+}
+
+void TestAccessibility::shouldPresentTheCanvasAsAPicture_data()
+{
+    addProgramRows();
+}
+
+void TestAccessibility::shouldPresentTheCanvasAsAPicture()
+{
+    QFETCH(QString, program);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window.picture());
+    QVERIFY(canvas);
+    // A graphic, which AT-SPI shows as an image, rather than a frame around nothing.
+    QCOMPARE(canvas->role(), QAccessible::Graphic);
+    QCOMPARE(canvas->text(QAccessible::Name), "График");
+    QVERIFY(canvas->state().focusable);
+    QVERIFY(!canvas->state().focused);
+    window.picture()->setFocus(Qt::TabFocusReason);
+    QVERIFY(canvas->state().focused);
 }
 
 void TestAccessibility::shouldDescribeTheLastGraph_data()
