@@ -6,6 +6,7 @@
 #include "areaplot/integral.h"
 #include "areaplot/texts.h"
 #include "core/drawing/graph.h"
+#include "core/drawing/picture.h"
 #include "core/drawing/picturesession.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ void Form1::graphCommand()
     TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
     canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
     canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
-    describeGraph(graphDescription(m_a, m_b, m_c, m_x0, m_xn));
+    describeGraph(graphDescription(m_a, m_b, m_c, m_x0, m_xn, picture().worldMap()));
 }
 
 // «Вычислить площадь»: the definite integral of the last graph's parabola between its

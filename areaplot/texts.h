@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/drawing/worldmap.h"
 #include "core/startup/programinfo.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ inline constexpr ProgramInfo program{
                       "границами.",
 };
 
-/// What a graph shows, for screen readers: the axes, the parabola and its two bounds.
-QString graphDescription(float a, float b, float c, float x0, float xn);
+/// What a graph shows, for screen readers: the axes, the parabola and its two bounds, each
+/// either marked on the canvas that map maps onto or said to lie beyond it.
+QString graphDescription(float a, float b, float c, float x0, float xn, const WorldMap &map);
 
 } // namespace areaplot

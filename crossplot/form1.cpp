@@ -6,6 +6,7 @@
 #include "crossplot/texts.h"
 
 #include "core/drawing/graph.h"
+#include "core/drawing/picture.h"
 #include "core/drawing/picturesession.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ void Form1::graphCommand()
     if (m_crossing.linesMeetAt)
         canvas.DrawLine(*m_crossing.linesMeetAt, -8.0f, *m_crossing.linesMeetAt, 8.0f, curveColour);
     TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
-    describeGraph(graphDescription(m_a, m_b, m_c, m_k, m_m, m_crossing));
+    describeGraph(graphDescription(m_a, m_b, m_c, m_k, m_m, m_crossing, picture().worldMap()));
 }
 
 // «Вычислить площадь»: the area enclosed between the last graph's parabola and line.

@@ -5,6 +5,7 @@
 
 #include "crossplot/intersection.h"
 
+#include "core/drawing/worldmap.h"
 #include "core/startup/programinfo.h"
 
 #include <QString>
@@ -23,8 +24,10 @@ inline constexpr ProgramInfo program{
 };
 
 /// What a graph shows, for screen readers: the axes, the parabola, the line and where the
-/// two meet.
-QString graphDescription(float a, float b, float c, float k, float m, const Crossing &crossing);
+/// two meet, each meeting point either marked on the canvas that map maps onto or said to
+/// lie beyond it.
+QString graphDescription(float a, float b, float c, float k, float m, const Crossing &crossing,
+                         const WorldMap &map);
 
 /// Why the area command shows no area when the curves enclose no figure.
 QString noFigureText();

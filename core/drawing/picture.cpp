@@ -3,11 +3,25 @@
 
 #include "core/drawing/picture.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
+
+namespace {
+
+// Screen readers meet the canvas as a picture, not as a plain frame: it keeps the name,
+// the description and the focus state that it has as a widget.
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Picture") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 Picture::Picture(QWidget *parent) : QFrame(parent)
 {
@@ -15,6 +29,11 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::TabFocus);
+    static const bool accessibleAsPicture = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsPicture);
     // The tick labels' font; MS Sans Serif's stand-in where it is missing.
     QFont labels(QStringLiteral("MS Sans Serif"));
     labels.setPointSizeF(8.0);

@@ -15,6 +15,7 @@
 /// drawn into it. Covering, resizing or minimising the window loses nothing, and nothing
 /// clears it. Drawing goes through a PictureSession; this widget only shows the image. With
 /// the keyboard focus its frame takes the highlight colour; the drawing area is left as drawn.
+/// Screen readers meet it as a graphic, which AT-SPI shows as an image.
 class Picture : public QFrame {
     Q_OBJECT
 

@@ -107,20 +107,32 @@ void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
     top = std::max(top, 0);
     if (left >= right || top >= bottom)
         return;
-    // Device pixels covered by the logical rectangle; at a ratio of 2 a logical pixel is a
-    // crisp 2 × 2 block. The last column and row of the area also take the device pixels
-    // that rounding the area's size up added.
-    const auto device = [this](int logical) {
-        return m_ratio == 1.0 ? logical : floorToInt(logical * m_ratio);
-    };
-    const int x0 = device(left);
-    const int x1 = right == m_area.width() ? m_deviceArea.width() : device(right);
-    const int y0 = device(top);
-    const int y1 = bottom == m_area.height() ? m_deviceArea.height() : device(bottom);
+    const auto [x0, x1] = deviceSpan(left, right, m_area.width(), m_deviceArea.width());
+    const auto [y0, y1] = deviceSpan(top, bottom, m_area.height(), m_deviceArea.height());
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
         std::fill(line + x0, line + x1, colour);
     }
+}
+
+std::pair<int, int> PictureSession::deviceSpan(int from, int to, int logical, int device) const
+{
+    // Logical pixel i covers the device pixels [⌊i·r⌋, ⌊(i + 1)·r⌋): at a ratio of 2 a
+    // crisp 2 × 2 block. Rounding the area's size up to whole device pixels may leave more
+    // device pixels after the last logical one; the last column and row take them, so that
+    // lines along the edges reach the border, and the first column and row are widened to
+    // the same width, so that the lines along opposite edges are equally wide.
+    const auto start = [this](int i) { return m_ratio == 1.0 ? i : floorToInt(i * m_ratio); };
+    const int edge = std::max(start(1), device - start(logical - 1));
+    int first = start(from);
+    int end = start(to);
+    if (from == 0)
+        end = std::max(end, std::min(edge, device));
+    if (to == logical) {
+        first = std::min(first, std::max(device - edge, 0));
+        end = device;
+    }
+    return {first, end};
 }
 
 QPainter &PictureSession::painter()

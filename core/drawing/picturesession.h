@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
 
 class Picture;
 
@@ -33,6 +34,9 @@ public:
 private:
     // Fills a rectangle given in logical pixels, clipped to the image.
     void fill(int left, int top, int width, int height, QRgb colour);
+    // The device pixels [first, end) that the logical pixels [from, to) of an axis of
+    // `logical` pixels cover, where that axis holds `device` device pixels.
+    std::pair<int, int> deviceSpan(int from, int to, int logical, int device) const;
     QPainter &painter();
 
     Picture &m_picture;

@@ -19,6 +19,7 @@ double centreSpan(int pixels)
 WorldMap::WorldMap(const WorldWindow &window, QSize pixels)
     : m_left(window.left), m_top(window.top),
       m_scaleX(centreSpan(pixels.width()) / (double(window.right) - double(window.left))),
-      m_scaleY(centreSpan(pixels.height()) / (double(window.bottom) - double(window.top)))
+      m_scaleY(centreSpan(pixels.height()) / (double(window.bottom) - double(window.top))),
+      m_columns(pixels.width())
 {
 }

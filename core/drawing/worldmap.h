@@ -52,6 +52,15 @@ public:
         return QPoint(floorToInt(p.x()), floorToInt(p.y()));
     }
 
+    /// Whether a vertical line at world abscissa x falls on one of the area's columns, as a
+    /// line drawn there shows: within the window's left and right edges, or less than half a
+    /// pixel beyond them. False for a non-finite abscissa.
+    bool showsAbscissa(double x) const
+    {
+        const double column = (x - m_left) * m_scaleX + 0.5;
+        return column >= 0.0 && column < m_columns;
+    }
+
     /// The continuous coordinates within which a pixel position is still safe to draw from.
     static constexpr double reach = 1 << 20;
 
@@ -60,4 +69,5 @@ private:
     double m_top = 0.0;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
+    int m_columns = 0;
 };

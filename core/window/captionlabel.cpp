@@ -17,6 +17,8 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     const QRect room = contentsRect();
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
+    // The option starts in the application's direction; the label's own decides.
+    option.setTextDirection(layoutDirection());
     QTextLayout layout(text(), font());
     layout.setTextOption(option);
     layout.beginLayout();

@@ -9,7 +9,8 @@
 /// where it is wider than the label, each line as high as the font's ascent and descent
 /// with no extra leading between lines. A formula caption's second line thus stands one
 /// line below its first, where the boxes laid over it are placed. Only the horizontal part
-/// of alignment() counts: a caption always starts at the top.
+/// of alignment() counts: a caption always starts at the top. The text runs in the label's
+/// layout direction.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 

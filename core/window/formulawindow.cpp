@@ -21,6 +21,9 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(twipsToPixels(clientTwips));
+    // A formula reads left to right whatever direction the application lays out in, and
+    // the boxes stand where the formula leaves room for them.
+    setLayoutDirection(Qt::LeftToRight);
 
     QWidget *previous = nullptr;
     for (const ControlSpec &spec : layout) {

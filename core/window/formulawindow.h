@@ -23,10 +23,11 @@ class FormulaWindow : public QWidget {
     Q_OBJECT
 
 protected:
-    /// Builds the controls of layout on a client area of clientTwips, named "Form1". The
-    /// table's order is the keyboard focus order; text boxes are drawn above the labels
-    /// they sit in. The layout must hold the input boxes Text1 to Text5, the result box
-    /// Text6 and the canvas Picture1.
+    /// Builds the controls of layout on a client area of clientTwips, named "Form1", laid
+    /// out left to right whatever the application's direction. The table's order is the
+    /// keyboard focus order; text boxes are drawn above the labels they sit in. The layout
+    /// must hold the input boxes Text1 to Text5, the result box Text6 and the canvas
+    /// Picture1.
     FormulaWindow(std::span<const ControlSpec> layout, QSize clientTwips, QWidget *parent);
 
     QPushButton *button(const char *name) const;

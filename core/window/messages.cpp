@@ -142,3 +142,8 @@ QString parabolaDescription(float a, float b, float c)
                           "Парабола f(x) = a·x² + b·x + c, где a = %1, b = %2, c = %3.")
         .arg(describedNumber(a), describedNumber(b), describedNumber(c));
 }
+
+QString beyondGraphDescription()
+{
+    return QStringLiteral("за пределами графика (x от -5 до 5)");
+}

@@ -42,3 +42,7 @@ QString emptyGraphDescription();
 
 /// The start of every graph's description: the axes and the parabola with its coefficients.
 QString parabolaDescription(float a, float b, float c);
+
+/// Where a graph's description says a mark lies that the canvas cannot show: beyond the
+/// x axis, with its range.
+QString beyondGraphDescription();

@@ -65,7 +65,7 @@ def find_application(name, seconds=20):
 def find(root, role, name):
     match = pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
     if match is None:
-        fail(f"no {role.value_nick} named {name!r}")
+        fail(f"no {role} named {name!r}")
     return match
 
 
@@ -109,7 +109,7 @@ PROGRAM = sys.argv[1]
 boxes, expected = FIGURES[PROGRAM]
 
 app = find_application(NAMES[PROGRAM])
-canvas = find(app, pyatspi.ROLE_FRAME, CANVAS)
+canvas = find(app, pyatspi.ROLE_IMAGE, CANVAS)
 if canvas.description != EMPTY:
     fail(f"before any graph the canvas says {canvas.description!r}")
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 // Run at several QT_SCALE_FACTOR values: the layout scales with the screen, captions fit
 // their controls, and what the canvas draws stays crisp and in place.
@@ -25,6 +26,8 @@ private slots:
     void shouldNotCutCaptions();
     void shouldDrawCrispPointsAndLinesInPlace();
     void shouldDrawOnTheWorldsEdges();
+    void shouldDrawBothEdgesEquallyWide_data();
+    void shouldDrawBothEdgesEquallyWide();
     void shouldShowFocusWithoutTintingTheGraph_data();
     void shouldShowFocusWithoutTintingTheGraph();
 };
@@ -190,6 +193,60 @@ void TestHighDpi::shouldDrawOnTheWorldsEdges()
     for (int x = 0; x < image.width(); ++x)
         for (const int y : {lastRow, image.height() - 1})
             QVERIFY2(image.pixel(x, y) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+}
+
+void TestHighDpi::shouldDrawBothEdgesEquallyWide_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("vertical");
+
+    // Parabolas far above the window leave only the bounds; a level parabola runs along
+    // the top or the bottom edge.
+    QTest::newRow("x0 = -5 and xn = 5") << QStringList{"0", "0", "100", "-5", "5"} << true;
+    QTest::newRow("y = 8 and y = -8") << QStringList{"0", "0", "8", "0", "0"} << false;
+}
+
+void TestHighDpi::shouldDrawBothEdgesEquallyWide()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, vertical);
+
+    // By hand: the drawing area is 437 × 445 logical pixels. At 1.5 the image is rounded up
+    // to 656 × 668 device pixels, so the last column from ⌊436 · 1.5⌋ = 654 and the last row
+    // from ⌊444 · 1.5⌋ = 666 hold two device pixels each; at 1 and 2 a logical pixel is one
+    // and two device pixels wide. The line along the first column and row is as wide.
+    const std::map<QString, int> edgeWidths{{"1", 1}, {"1.5", 2}, {"2", 2}};
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    if (!edgeWidths.contains(scale))
+        QSKIP(qPrintable("no hand-derived edge width at scale factor " + scale));
+    const int width = edgeWidths.at(scale);
+
+    ProgramWindow window("areaplot");
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(texts);
+    window.graph();
+    if (!vertical) {
+        window.type({"0", "0", "-8", "0", "0"});
+        window.graph();
+    }
+
+    // Red device pixels counted inwards from each edge, along a row (or a column) that no
+    // axis, tick or number crosses: y = -4.5 is row 347, x = -2.5 column 109.
+    const QImage image = window.picture()->image();
+    const qreal ratio = image.devicePixelRatio();
+    const int across = devicePixels(vertical ? 347 : 109, ratio).first;
+    const int length = vertical ? image.width() : image.height();
+    const auto isRed = [&](int along) {
+        return (vertical ? image.pixel(along, across) : image.pixel(across, along)) == red;
+    };
+    int fromStart = 0;
+    while (fromStart < length && isRed(fromStart))
+        ++fromStart;
+    int fromEnd = 0;
+    while (fromEnd < length && isRed(length - 1 - fromEnd))
+        ++fromEnd;
+    QCOMPARE(fromStart, width);
+    QCOMPARE(fromEnd, width);
 }
 
 void TestHighDpi::shouldShowFocusWithoutTintingTheGraph_data()

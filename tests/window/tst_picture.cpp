@@ -22,6 +22,8 @@ private slots:
     void shouldKeepEverythingDrawn();
     void shouldDrawOnTheWorldsEdges_data();
     void shouldDrawOnTheWorldsEdges();
+    void shouldShowAVerticalLineWhereTheMapSaysItIs_data();
+    void shouldShowAVerticalLineWhereTheMapSaysItIs();
     void shouldDrawPointsInTheWorldsCorners_data();
     void shouldDrawPointsInTheWorldsCorners();
     void shouldDrawFarOutLinesThroughTheirPixels_data();
@@ -200,6 +202,37 @@ void TestPicture::shouldDrawOnTheWorldsEdges()
     const QRect device = devicePixels(pixels);
     QCOMPARE(notRed(device), QStringList());
     QCOMPARE(count(red), device.width() * device.height());
+}
+
+void TestPicture::shouldShowAVerticalLineWhereTheMapSaysItIs_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<bool>("shown");
+
+    // With the world's x running 0 … 436 over the 437 columns, the abscissa x lies at
+    // column x + 0.5: on the area for x in [-0.5, 436.5).
+    QTest::newRow("left of the first column") << -0.5001f << false;
+    QTest::newRow("left border of the first column") << -0.5f << true;
+    QTest::newRow("first column's centre") << 0.0f << true;
+    QTest::newRow("last column's centre") << 436.0f << true;
+    QTest::newRow("just inside the last column") << 436.49f << true;
+    QTest::newRow("right border of the last column") << 436.5f << false;
+    QTest::newRow("far right") << 1e30f << false;
+    QTest::newRow("far left") << -big << false;
+}
+
+void TestPicture::shouldShowAVerticalLineWhereTheMapSaysItIs()
+{
+    QFETCH(float, x);
+    QFETCH(bool, shown);
+
+    {
+        PictureSession session(*m_picture);
+        session.SetScale(0.0f, 0.0f, 436.0f, 444.0f);
+        session.DrawLine(x, 0.0f, x, 444.0f, red);
+    }
+    QCOMPARE(m_picture->worldMap().showsAbscissa(x), shown);
+    QCOMPARE(count(red) > 0, shown);
 }
 
 void TestPicture::shouldDrawPointsInTheWorldsCorners_data()

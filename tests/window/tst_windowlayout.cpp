@@ -4,9 +4,11 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 // What both windows show before anything is typed: the places and captions of the form,
 // fonts with Cyrillic glyphs, the keyboard focus order and the names a screen reader reads.
@@ -22,6 +24,8 @@ private slots:
     void shouldGiveEachControlItsFont();
     void shouldSetTheFormulasLevelWithTheirBoxes_data();
     void shouldSetTheFormulasLevelWithTheirBoxes();
+    void shouldReadTheFormulasLeftToRightInAReversedLayout_data();
+    void shouldReadTheFormulasLeftToRightInAReversedLayout();
     void shouldUseCyrillicFonts_data();
     void shouldUseCyrillicFonts();
     void shouldTabThroughTheFormulas_data();
@@ -294,6 +298,55 @@ void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes()
         QVERIFY2(
             top >= box.top() - 2 && top <= box.top() + 9,
             qPrintable(QString("%1: ink from %2, box from %3").arg(name).arg(top).arg(box.top())));
+    }
+}
+
+void TestWindowLayout::shouldReadTheFormulasLeftToRightInAReversedLayout_data()
+{
+    addProgramRows();
+}
+
+void TestWindowLayout::shouldReadTheFormulasLeftToRightInAReversedLayout()
+{
+    QFETCH(QString, program);
+    struct Look {
+        QRect geometry;
+        Qt::LayoutDirection direction;
+        QImage image;
+    };
+    // Every control of the window as it stands and as it is painted, with numbers in the
+    // boxes and no keyboard focus (so no blinking caret).
+    const auto lookOfEachControl = [&program]() {
+        ProgramWindow window(program);
+        if (!window.show(ProgramWindow::Exposed))
+            return std::map<QString, Look>{};
+        window.type({"1", "-2", "3", "-4", "5"});
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        std::map<QString, Look> looks;
+        for (QWidget *control : window.form()->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty())
+                continue;
+            looks[control->objectName()] = {control->geometry(), control->layoutDirection(),
+                                            control->grab().toImage()};
+        }
+        return looks;
+    };
+
+    const std::map<QString, Look> leftToRight = lookOfEachControl();
+    QVERIFY(!leftToRight.empty());
+    // As the option -reverse sets it; the formulas, the numbers in the boxes and the
+    // places of the controls stay as they are.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    const std::map<QString, Look> reversed = lookOfEachControl();
+    QCOMPARE(reversed.size(), leftToRight.size());
+    for (const auto &[name, look] : leftToRight) {
+        QVERIFY2(reversed.contains(name), qPrintable(name));
+        const Look &other = reversed.at(name);
+        QVERIFY2(other.geometry == look.geometry, qPrintable(name));
+        QVERIFY2(other.direction == Qt::LeftToRight, qPrintable(name));
+        QVERIFY2(other.image == look.image, qPrintable(name + " is painted otherwise"));
     }
 }
 
