@@ -3,6 +3,7 @@
 
 #include "core/startup/commandline.h"
 
+#include "core/startup/qtoptions.h"
 #include "core/startup/startuptexts.h"
 
 #include <QCommandLineParser>
@@ -15,29 +16,6 @@
 
 namespace {
 
-// Qt's own command-line options, which QGuiApplication, QApplication and the platform
-// plugins take out of the arguments themselves.
-const QStringList qtOptionsWithValue = {
-    QStringLiteral("platform"),
-    QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"),
-    QStringLiteral("geometry"),
-    QStringLiteral("qwindowicon"),
-    QStringLiteral("icon"),
-    QStringLiteral("qwindowtitle"),
-    QStringLiteral("title"),
-    QStringLiteral("session"),
-    QStringLiteral("display"),
-    QStringLiteral("name"),
-    QStringLiteral("style"),
-    QStringLiteral("stylesheet"),
-    QStringLiteral("qmljsdebugger"),
-};
-const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                             QStringLiteral("nograb"), QStringLiteral("dograb"),
-                             QStringLiteral("sync")};
 // The program's own options, none of which takes a value.
 const QStringList ownFlags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
                               QStringLiteral("version"), QStringLiteral("help-all")};
@@ -58,21 +36,6 @@ bool hasGraphicalSession(const QString &platforms, const QString &display,
     // Qt tries the platforms of a list like "wayland;offscreen" in turn.
     const QStringList names = platforms.split(u';', Qt::SkipEmptyParts);
     return !names.isEmpty() && !std::all_of(names.begin(), names.end(), needsDisplay);
-}
-
-// The value of the last of Qt's options -NAME VALUE and --NAME VALUE, if any.
-std::optional<QString> qtOption(const QStringList &arguments, QLatin1StringView name)
-{
-    std::optional<QString> value;
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == u"--")
-            break;
-        const QStringView bare = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
-        if (argument.startsWith(u'-') && bare == name)
-            value = arguments[++i];
-    }
-    return value;
 }
 
 QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inRussian)
@@ -133,10 +96,10 @@ std::optional<Misuse> misusedOption(const QStringList &arguments)
             continue;
         const bool hasValue = argument.contains(u'=');
         const QString name = optionName(argument);
-        if (qtOptionsWithValue.contains(name) && !hasValue) {
+        if (qtOptionsWithValue().contains(name) && !hasValue) {
             if (++i == arguments.size()) // the next argument is the value, whatever it is
                 last = Misuse{&StartUpTexts::missingValue, argument};
-        } else if ((ownFlags.contains(name) || qtFlags.contains(name)) && hasValue) {
+        } else if ((ownFlags.contains(name) || qtFlags().contains(name)) && hasValue) {
             last = Misuse{&StartUpTexts::unexpectedValue, typedOption(argument)};
         }
     }
@@ -162,12 +125,12 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     QCommandLineOption helpAll(QStringLiteral("help-all"));
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({help, version, helpAll});
-    for (const QString &name : qtOptionsWithValue) {
+    for (const QString &name : qtOptionsWithValue()) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const QString &name : qtFlags) {
+    for (const QString &name : qtFlags()) {
         QCommandLineOption option(name);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -216,64 +179,6 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
         return EarlyExit{1, QString(),
                          command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'};
     return std::nullopt;
-}
-
-QString requestedPlatform(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    return qtOption(arguments, QLatin1StringView("platform"))
-        .value_or(environment.value(QStringLiteral("QT_QPA_PLATFORM")));
-}
-
-QString describeSession(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    QStringList session;
-    const auto name = [&](const char *variable, QLatin1StringView option, bool emptyCounts) {
-        if (const std::optional<QString> value = qtOption(arguments, option);
-            value && (emptyCounts || !value->isEmpty()))
-            session << u'-' + option + u' ' + (value->isEmpty() ? QStringLiteral("''") : *value);
-        else if (const QString set = environment.value(QString::fromLatin1(variable));
-                 !set.isEmpty())
-            session << QString::fromLatin1(variable) + u'=' + set;
-    };
-    if (const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
-        !wayland.isEmpty())
-        session << QStringLiteral("WAYLAND_DISPLAY=") + wayland;
-    name("DISPLAY", QLatin1StringView("display"), false);
-    name("QT_QPA_PLATFORM", QLatin1StringView("platform"), true);
-    return visibleText(session.join(QStringLiteral(", ")), usesUtf8(environment));
-}
-
-QList<QByteArray> splitQtOptions(const QList<QByteArray> &arguments)
-{
-    QList<QByteArray> split;
-    bool optionsEnd = false;
-    for (const QByteArray &argument : arguments) {
-        optionsEnd = optionsEnd || argument == "--";
-        const qsizetype equals = argument.indexOf('=');
-        const QByteArray typed = argument.left(equals);
-        const QByteArray name = typed.mid(typed.startsWith("--") ? 2 : 1);
-        if (optionsEnd || equals < 0 || !typed.startsWith('-') ||
-            !qtOptionsWithValue.contains(QString::fromLatin1(name))) {
-            split << argument;
-            continue;
-        }
-        split << typed << argument.mid(equals + 1);
-    }
-    return split;
-}
-
-QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment)
-{
-    const bool unicode = usesUtf8(environment);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments += unicode ? QString::fromUtf8(argv[i]) : QString::fromLatin1(argv[i]);
-    return arguments;
-}
-
-QByteArray encodedText(const QString &text, const QProcessEnvironment &environment)
-{
-    return usesUtf8(environment) ? text.toUtf8() : text.toLatin1();
 }
 
 std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char **&argv)

@@ -5,8 +5,6 @@
 
 #include "core/startup/programinfo.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -27,26 +25,6 @@ struct EarlyExit {
 /// -platform and -style, are accepted and left to the application object.
 std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringList &arguments,
                                     const QProcessEnvironment &environment);
-
-/// The platform that Qt is asked for: the last -platform of the arguments, else
-/// QT_QPA_PLATFORM.
-QString requestedPlatform(const QStringList &arguments, const QProcessEnvironment &environment);
-
-/// The settings that name the graphical session Qt tries, as one line shows them: those of
-/// WAYLAND_DISPLAY, DISPLAY and QT_QPA_PLATFORM that are set, with the command line's
-/// -display and -platform in place of the latter two.
-QString describeSession(const QStringList &arguments, const QProcessEnvironment &environment);
-
-/// Qt's options that take a value given with "=", as "-platform=offscreen", written as
-/// two arguments, the way Qt reads them; all else as it is. Arguments after "--" stay.
-QList<QByteArray> splitQtOptions(const QList<QByteArray> &arguments);
-
-/// The arguments after the command, as text: UTF-8 where the locale says so, else one
-/// character per byte (see visibleText).
-QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment);
-
-/// Text for the terminal, encoded the way decodedArguments decoded the arguments.
-QByteArray encodedText(const QString &text, const QProcessEnvironment &environment);
 
 /// Writes Qt's options given with "=" as two arguments in argc and argv, runs checkStart
 /// on the command line and environment and prints its texts; nothing is returned when the

@@ -3,7 +3,7 @@
 
 #include "core/startup/startupguard.h"
 
-#include "core/startup/commandline.h"
+#include "core/startup/qtoptions.h"
 #include "core/startup/startuptexts.h"
 
 #include <QGuiApplication>

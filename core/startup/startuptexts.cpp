@@ -147,3 +147,17 @@ QString visibleText(const QString &text, bool unicode)
     }
     return shown;
 }
+
+QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment)
+{
+    const bool unicode = usesUtf8(environment);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += unicode ? QString::fromUtf8(argv[i]) : QString::fromLatin1(argv[i]);
+    return arguments;
+}
+
+QByteArray encodedText(const QString &text, const QProcessEnvironment &environment)
+{
+    return usesUtf8(environment) ? text.toUtf8() : text.toLatin1();
+}

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 /// True when the user's language for messages is Russian: LANGUAGE's first Russian or
 /// English entry where the locale is not C, else the first of LC_ALL, LC_MESSAGES and
@@ -54,3 +56,10 @@ inline QString utf8Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+/// The arguments after the command, as text: UTF-8 where the locale says so, else one
+/// character per byte (see visibleText).
+QStringList decodedArguments(int argc, char *argv[], const QProcessEnvironment &environment);
+
+/// Text for the terminal, encoded the way decodedArguments decoded the arguments.
+QByteArray encodedText(const QString &text, const QProcessEnvironment &environment);

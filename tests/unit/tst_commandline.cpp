@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/startup/commandline.h"
+#include "core/startup/qtoptions.h"
 #include "core/startup/startuptexts.h"
 
 #include <QTest>
