@@ -42,6 +42,18 @@ bool isInvisible(char32_t code)
     });
 }
 
+bool isCombiningMark(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString codeOf(char32_t code)
 {
     return QStringLiteral("\u27e8U+%1\u27e9")
@@ -55,6 +67,7 @@ QString quotedText(const QString &text)
     constexpr int longest = 40; // characters shown before the text is cut
     QString shown;
     int characters = 0;
+    bool baseBefore = false; // whether the last character was shown as itself
     for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
         if (characters == longest) {
             shown += QChar(0x2026);
@@ -66,10 +79,14 @@ QString quotedText(const QString &text)
             code = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (isInvisible(code))
+        // A combining mark with nothing visible before it would sit on the opening quote
+        // or on a code's bracket, where no reader finds it.
+        const bool shownAsCode = isInvisible(code) || (isCombiningMark(code) && !baseBefore);
+        if (shownAsCode)
             shown += codeOf(code);
         else
             shown += QStringView(text).mid(start, i + 1 - start);
+        baseBefore = !shownAsCode;
     }
     return QChar(0x00ab) + shown + QChar(0x00bb);
 }
