@@ -9,6 +9,7 @@
 #include "core/window/wrappingbutton.h"
 
 #include <QLineEdit>
+#include <QValidator>
 
 #include <cmath>
 #include <limits>
@@ -21,6 +22,43 @@ int pixels(int twips)
 {
     return int(std::lround(double(twips) / twipsPerPixel));
 }
+
+// Refuses every edit by the user that would leave a box longer than longestBoxText
+// characters. The line control asks its validator about each edit by the user (a key, a
+// paste by keyboard, context menu or middle click, a drop, an input method) before it lays
+// the new text out, and puts the old text back when the edit is refused, so an overlong
+// paste is never shaped or painted: shaping millions of characters freezes the window for
+// minutes. Texts the program sets itself are not edits and are never undone.
+class LengthLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &text, int &) const override
+    {
+        if (text.size() <= longestBoxText)
+            return Acceptable;
+        m_refusedLength = characterCount(text);
+        return m_refusedLength <= longestBoxText ? Acceptable : Invalid;
+    }
+
+    /// How many characters the text last refused had.
+    qsizetype refusedLength() const { return m_refusedLength; }
+
+private:
+    // Characters as a reader counts them: a surrogate pair is one.
+    static qsizetype characterCount(const QString &text)
+    {
+        qsizetype pairs = 0;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+                ++pairs;
+                ++i;
+            }
+        return text.size() - pairs;
+    }
+
+    mutable qsizetype m_refusedLength = 0;
+};
 
 Qt::Alignment alignmentOf(ControlSpec::Alignment alignment)
 {
@@ -60,9 +98,23 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         box->setProperty(quantityProperty, caption);
         box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         box->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
-        // A pasted text is taken whole and judged whole, however long: a cut-off number
-        // would be another number.
+        // A pasted text is taken whole and judged whole: a cut-off number would be another
+        // number. One too long to be any number is refused whole, with a warning.
         box->setMaxLength(std::numeric_limits<int>::max());
+        auto *limit = new LengthLimit(box);
+        box->setValidator(limit);
+        // The warning waits until the edit is undone and the box shows its old text.
+        QObject::connect(
+            box, &QLineEdit::inputRejected, box,
+            [box, limit] {
+                // A text the program set is kept, however long, and needs no word.
+                if (box->text().size() > longestBoxText)
+                    return;
+                showWarning(box->window(), inputProblemTitle(),
+                            inputTooLongText(box->property(quantityProperty).toString(),
+                                             limit->refusedLength(), longestBoxText));
+            },
+            Qt::QueuedConnection);
         control = box;
         break;
     }

@@ -60,6 +60,15 @@ QString codeOf(char32_t code)
         .arg(QString::number(uint(code), 16).toUpper(), 4, QLatin1Char('0'));
 }
 
+// A count in the Russian way, its digits in groups of three with no-break spaces between.
+QString groupedNumber(qsizetype count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QChar(0x00a0));
+    return digits;
+}
+
 } // namespace
 
 QString quotedText(const QString &text)
@@ -129,6 +138,13 @@ QString inputProblemText(const QString &quantity, const QString &text, Conversio
         break;
     }
     return {};
+}
+
+QString inputTooLongText(const QString &quantity, qsizetype length, qsizetype longest)
+{
+    return QStringLiteral("Текст в поле %1 не изменён: он стал бы слишком длинным "
+                          "(знаков: %2, а допустимо не больше %3).")
+        .arg(quantity, groupedNumber(length), groupedNumber(longest));
 }
 
 QString areaProblemTitle()

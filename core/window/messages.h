@@ -30,6 +30,10 @@ QString inputProblemTitle();
 /// What is wrong with the text of the box that holds the named quantity.
 QString inputProblemText(const QString &quantity, const QString &text, ConversionError error);
 
+/// Why an edit of the box that holds the named quantity was refused: the box would have
+/// held length characters, more than the longest text it takes.
+QString inputTooLongText(const QString &quantity, qsizetype length, qsizetype longest);
+
 /// The title and text of the warning about an area beyond the single range.
 QString areaProblemTitle();
 QString areaOverflowText();

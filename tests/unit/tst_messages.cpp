@@ -15,6 +15,8 @@ private slots:
     void shouldShowInvisibleCharactersAsCodes_data();
     void shouldShowInvisibleCharactersAsCodes();
     void shouldQuoteTheLargestAcceptedNumber();
+    void shouldNameTheLengthOfARefusedText_data();
+    void shouldNameTheLengthOfARefusedText();
 };
 
 void TestMessages::shouldShowInvisibleCharactersAsCodes_data()
@@ -97,6 +99,35 @@ void TestMessages::shouldQuoteTheLargestAcceptedNumber()
     // The quoted bounds are accepted, as the message says.
     QVERIFY(TextToSingle("3.4028235e+38", QLocale::c()));
     QVERIFY(TextToSingle("-3.4028235e+38", QLocale::c()));
+}
+
+void TestMessages::shouldNameTheLengthOfARefusedText_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("just over the limit")
+        << qsizetype(100001)
+        << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+           "(знаков: 100\u00a0001, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("ten million")
+        << qsizetype(10000000)
+        << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+           "(знаков: 10\u00a0000\u00a0000, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("four digits") << qsizetype(1234)
+                                 << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+                                    "(знаков: 1\u00a0234, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("three digits") << qsizetype(999)
+                                  << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+                                     "(знаков: 999, а допустимо не больше 100\u00a0000).";
+}
+
+void TestMessages::shouldNameTheLengthOfARefusedText()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(QString, message);
+
+    QCOMPARE(inputTooLongText("x0", length, 100000), message);
 }
 
 QTEST_GUILESS_MAIN(TestMessages)
