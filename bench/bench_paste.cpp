@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a paste keeps the window from answering: from Ctrl+V in a box until the box is
-// painted again, and for a text too long to take, until its warning has been shown and
-// closed. Run offscreen at a scale factor of 1.
+// How long a paste keeps the window from answering: from Ctrl+V in a box, or a drop on it,
+// until the box is painted again, and for a text too long to take, until its warning has
+// been shown and closed. Run offscreen at a scale factor of 1.
 
 #include "areaplot/form1.h"
 #include "core/window/fonts.h"
@@ -13,11 +13,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -35,9 +36,21 @@ void pressPaste(QLineEdit *box)
     QApplication::sendEvent(box, &release);
 }
 
-// Ctrl+V into areaplot's box x0, then its warning if there is one (closed as soon as it is
-// up) and a paint of the box. The box is emptied between runs, outside the timing.
-void paste(benchmark::State &state)
+void drop(QLineEdit *box)
+{
+    QMimeData data;
+    data.setText(QGuiApplication::clipboard()->text());
+    const QPoint centre = box->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+}
+
+// Ctrl+V into areaplot's box x0, or a drop there, then the warning if there is one (closed
+// as soon as it is up) and a paint of the box. The box is emptied between runs, outside
+// the timing.
+template <void (*enter)(QLineEdit *)> void paste(benchmark::State &state)
 {
     areaplot::Form1 form;
     form.show();
@@ -55,7 +68,7 @@ void paste(benchmark::State &state)
     });
     closer.start(0);
     for (auto _ : state) {
-        pressPaste(box);
+        enter(box);
         QCoreApplication::processEvents();
         box->repaint();
         state.PauseTiming();
@@ -80,12 +93,14 @@ int main(int argc, char *argv[])
 
     // 40,000 characters: what the tests paste whole; 100,000: the most a box takes;
     // 100,001 and ten million: refused.
-    benchmark::RegisterBenchmark("BM_Paste", paste)
-        ->Arg(40000)
-        ->Arg(100000)
-        ->Arg(100001)
-        ->Arg(10000000)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto &[name, entry] :
+         {std::pair{"BM_Paste", &paste<pressPaste>}, std::pair{"BM_Drop", &paste<drop>}})
+        benchmark::RegisterBenchmark(name, entry)
+            ->Arg(40000)
+            ->Arg(100000)
+            ->Arg(100001)
+            ->Arg(10000000)
+            ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

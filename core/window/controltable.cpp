@@ -8,6 +8,9 @@
 #include "core/window/messages.h"
 #include "core/window/wrappingbutton.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -23,15 +26,39 @@ int pixels(int twips)
     return int(std::lround(double(twips) / twipsPerPixel));
 }
 
-// Refuses every edit by the user that would leave a box longer than longestBoxText
-// characters. The line control asks its validator about each edit by the user (a key, a
-// paste by keyboard, context menu or middle click, a drop, an input method) before it lays
-// the new text out, and puts the old text back when the edit is refused, so an overlong
-// paste is never shaped or painted: shaping millions of characters freezes the window for
-// minutes. Texts the program sets itself are not edits and are never undone.
+// Characters as a reader counts them: a surrogate pair is one.
+qsizetype characterCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    return text.size() - pairs;
+}
+
+// Refuses every edit by the user that would leave its box longer than longestBoxText
+// characters, and then warns. The line control asks its validator about each edit by the
+// user (a key, a paste by keyboard, context menu or middle click, a drop, an input method)
+// before it lays the new text out, and puts the old text back when the edit is refused, so
+// an overlong paste is never shaped or painted: shaping millions of characters freezes the
+// window for minutes. Texts the program sets itself are not edits and are never undone.
 class LengthLimit : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit LengthLimit(QLineEdit *box) : QValidator(box), m_box(box)
+    {
+        box->installEventFilter(this);
+        // The warning waits until the edit is undone and the box shows its old text.
+        connect(
+            box, &QLineEdit::inputRejected, this,
+            [this] {
+                // A text the program set is kept, however long, and needs no word.
+                if (m_box->text().size() <= longestBoxText)
+                    warn();
+            },
+            Qt::QueuedConnection);
+    }
 
     State validate(QString &text, int &) const override
     {
@@ -41,22 +68,38 @@ public:
         return m_refusedLength <= longestBoxText ? Acceptable : Invalid;
     }
 
-    /// How many characters the text last refused had.
-    qsizetype refusedLength() const { return m_refusedLength; }
-
-private:
-    // Characters as a reader counts them: a surrogate pair is one.
-    static qsizetype characterCount(const QString &text)
+    // A paste from the keyboard that alone is too long is refused before the box takes it:
+    // the line control would first keep an undo record for each of its characters, half a
+    // second for ten million. Other edits are left to the validator.
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        qsizetype pairs = 0;
-        for (qsizetype i = 0; i + 1 < text.size(); ++i)
-            if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-                ++pairs;
-                ++i;
-            }
-        return text.size() - pairs;
+        if (event->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Ctrl+Shift+Insert pastes the selection under X11; the validator sees to it.
+        if (!key->matches(QKeySequence::Paste) ||
+            (key->key() == Qt::Key_Insert && key->modifiers().testFlag(Qt::ControlModifier)))
+            return false;
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (pasted.size() <= longestBoxText || characterCount(pasted) <= longestBoxText)
+            return false;
+        // The box would hold what it holds outside its selection, and the paste.
+        m_refusedLength = characterCount(m_box->text()) - characterCount(m_box->selectedText()) +
+                          characterCount(pasted);
+        QMetaObject::invokeMethod(
+            this, [this] { warn(); }, Qt::QueuedConnection);
+        return true;
     }
 
+private:
+    void warn() const
+    {
+        showWarning(m_box->window(), inputProblemTitle(),
+                    inputTooLongText(m_box->property(quantityProperty).toString(), m_refusedLength,
+                                     longestBoxText));
+    }
+
+    QLineEdit *m_box;
     mutable qsizetype m_refusedLength = 0;
 };
 
@@ -101,20 +144,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         // A pasted text is taken whole and judged whole: a cut-off number would be another
         // number. One too long to be any number is refused whole, with a warning.
         box->setMaxLength(std::numeric_limits<int>::max());
-        auto *limit = new LengthLimit(box);
-        box->setValidator(limit);
-        // The warning waits until the edit is undone and the box shows its old text.
-        QObject::connect(
-            box, &QLineEdit::inputRejected, box,
-            [box, limit] {
-                // A text the program set is kept, however long, and needs no word.
-                if (box->text().size() > longestBoxText)
-                    return;
-                showWarning(box->window(), inputProblemTitle(),
-                            inputTooLongText(box->property(quantityProperty).toString(),
-                                             limit->refusedLength(), longestBoxText));
-            },
-            Qt::QueuedConnection);
+        box->setValidator(new LengthLimit(box));
         control = box;
         break;
     }

@@ -33,6 +33,8 @@ private slots:
     void shouldReadAPastedTextWhole();
     void shouldRefuseAnOverlongEdit_data();
     void shouldRefuseAnOverlongEdit();
+    void shouldRefuseAnOverlongKeyboardPasteUntaken_data();
+    void shouldRefuseAnOverlongKeyboardPasteUntaken();
     void shouldKeepALongTextTheProgramSets_data();
     void shouldKeepALongTextTheProgramSets();
 };
@@ -376,6 +378,50 @@ void TestKeyboard::shouldRefuseAnOverlongEdit()
     window.graph();
     window.area();
     QCOMPARE(window.result(), program == "areaplot" ? " 9" : " 10.66667");
+}
+
+void TestKeyboard::shouldRefuseAnOverlongKeyboardPasteUntaken_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("message");
+
+    const QString refused = "Текст в поле a не изменён: он стал бы слишком длинным "
+                            "(знаков: %1, а допустимо не больше 100\u00a0000).";
+    for (const QString &program : programs) {
+        QTest::addRow("%s, Ctrl+V", qPrintable(program))
+            << program << Entry::CtrlV << QString() << refused.arg("10\u00a0000\u00a0003");
+        QTest::addRow("%s, Shift+Insert", qPrintable(program))
+            << program << Entry::ShiftInsert << QString() << refused.arg("10\u00a0000\u00a0003");
+        QTest::addRow("%s, Ctrl+V over a selection", qPrintable(program))
+            << program << Entry::CtrlV << "2.5" << refused.arg("10\u00a0000\u00a0000");
+    }
+}
+
+void TestKeyboard::shouldRefuseAnOverlongKeyboardPasteUntaken()
+{
+    QFETCH(QString, program);
+    QFETCH(Entry, entry);
+    QFETCH(QString, selected);
+    QFETCH(QString, message);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QLineEdit *edit = window.box("Text1");
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("2.5");
+    edit->setSelection(0, int(selected.size()));
+    QSignalSpy rejected(edit, &QLineEdit::inputRejected);
+
+    // A paste from the keyboard that is too long by itself never reaches the box: the box
+    // neither takes it nor has to undo it.
+    MessageCatcher catcher;
+    enter(edit, entry, QString(10000000, '7'));
+    QCOMPARE(edit->text(), "2.5");
+    QCoreApplication::processEvents();
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(catcher.texts, QStringList{message});
 }
 
 void TestKeyboard::shouldKeepALongTextTheProgramSets_data()
