@@ -44,9 +44,14 @@ QSize twipsToPixels(QSize twips);
 
 /// Creates the control a row describes, named, placed and with its font, as a child of
 /// parent. Labels start their caption at the top edge and break it at blanks; text boxes
-/// take a paste whole; buttons are never the window's default button; the canvas is a
-/// Picture that screen readers call «График».
+/// take a paste whole, up to longestBoxText characters, and refuse with a warning any edit
+/// that would leave them longer; buttons are never the window's default button; the canvas
+/// is a Picture that screen readers call «График».
 QWidget *createControl(const ControlSpec &spec, QWidget *parent);
+
+/// The most characters a user may put into a text box: far more than any number needs, and
+/// few enough that the box lays them out and draws them in a blink.
+inline constexpr qsizetype longestBoxText = 100'000;
 
 /// The property of a text box that holds its quantity, as warnings name it.
 inline constexpr const char *quantityProperty = "quantity";

@@ -42,10 +42,31 @@ bool isInvisible(char32_t code)
     });
 }
 
+bool isCombiningMark(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString codeOf(char32_t code)
 {
     return QStringLiteral("\u27e8U+%1\u27e9")
         .arg(QString::number(uint(code), 16).toUpper(), 4, QLatin1Char('0'));
+}
+
+// A count in the Russian way, its digits in groups of three with no-break spaces between.
+QString groupedNumber(qsizetype count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QChar(0x00a0));
+    return digits;
 }
 
 } // namespace
@@ -55,6 +76,7 @@ QString quotedText(const QString &text)
     constexpr int longest = 40; // characters shown before the text is cut
     QString shown;
     int characters = 0;
+    bool baseBefore = false; // whether the last character was shown as itself
     for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
         if (characters == longest) {
             shown += QChar(0x2026);
@@ -66,10 +88,14 @@ QString quotedText(const QString &text)
             code = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (isInvisible(code))
+        // A combining mark with nothing visible before it would sit on the opening quote
+        // or on a code's bracket, where no reader finds it.
+        const bool shownAsCode = isInvisible(code) || (isCombiningMark(code) && !baseBefore);
+        if (shownAsCode)
             shown += codeOf(code);
         else
             shown += QStringView(text).mid(start, i + 1 - start);
+        baseBefore = !shownAsCode;
     }
     return QChar(0x00ab) + shown + QChar(0x00bb);
 }
@@ -112,6 +138,13 @@ QString inputProblemText(const QString &quantity, const QString &text, Conversio
         break;
     }
     return {};
+}
+
+QString inputTooLongText(const QString &quantity, qsizetype length, qsizetype longest)
+{
+    return QStringLiteral("Текст в поле %1 не изменён: он стал бы слишком длинным "
+                          "(знаков: %2, а допустимо не больше %3).")
+        .arg(quantity, groupedNumber(length), groupedNumber(longest));
 }
 
 QString areaProblemTitle()

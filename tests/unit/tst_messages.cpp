@@ -15,6 +15,8 @@ private slots:
     void shouldShowInvisibleCharactersAsCodes_data();
     void shouldShowInvisibleCharactersAsCodes();
     void shouldQuoteTheLargestAcceptedNumber();
+    void shouldNameTheLengthOfARefusedText_data();
+    void shouldNameTheLengthOfARefusedText();
 };
 
 void TestMessages::shouldShowInvisibleCharactersAsCodes_data()
@@ -53,6 +55,21 @@ void TestMessages::shouldShowInvisibleCharactersAsCodes_data()
         << QString::fromUtf8("1\U000E0031") << "«1⟨U+E0031⟩»";
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1"
                                     << "«⟨U+D800⟩1»";
+    QTest::newRow("combining mark at the start") << QString::fromUtf8("\u03011") << "«⟨U+0301⟩1»";
+    QTest::newRow("combining marks at the start")
+        << QString::fromUtf8("\u0301\u03081") << "«⟨U+0301⟩⟨U+0308⟩1»";
+    QTest::newRow("combining mark after a code")
+        << QString::fromUtf8("1\u200B\u0301") << "«1⟨U+200B⟩⟨U+0301⟩»";
+    QTest::newRow("spacing mark at the start") << QString::fromUtf8("\u0903x") << "«⟨U+0903⟩x»";
+    QTest::newRow("enclosing mark at the start") << QString::fromUtf8("\u20DD1") << "«⟨U+20DD⟩1»";
+    QTest::newRow("combining mark beyond 16 bits at the start")
+        << QString::fromUtf8("\U0001D1671") << "«⟨U+1D167⟩1»";
+    QTest::newRow("combining mark on a digit stays")
+        << QString::fromUtf8("1\u0301") << QString::fromUtf8("«1\u0301»");
+    QTest::newRow("combining marks on a letter stay")
+        << QString::fromUtf8("e\u0301\u0308") << QString::fromUtf8("«e\u0301\u0308»");
+    QTest::newRow("combining mark on a blank stays")
+        << QString::fromUtf8("1 \u0301") << QString::fromUtf8("«1 \u0301»");
     QTest::newRow("41 characters are cut after the 40th") << QString(40, '7') + "8"
                                                           << "«" + QString(40, '7') + "…»";
     QTest::newRow("40 characters are not cut") << QString(40, '7') << "«" + QString(40, '7') + "»";
@@ -82,6 +99,35 @@ void TestMessages::shouldQuoteTheLargestAcceptedNumber()
     // The quoted bounds are accepted, as the message says.
     QVERIFY(TextToSingle("3.4028235e+38", QLocale::c()));
     QVERIFY(TextToSingle("-3.4028235e+38", QLocale::c()));
+}
+
+void TestMessages::shouldNameTheLengthOfARefusedText_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("just over the limit")
+        << qsizetype(100001)
+        << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+           "(знаков: 100\u00a0001, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("ten million")
+        << qsizetype(10000000)
+        << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+           "(знаков: 10\u00a0000\u00a0000, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("four digits") << qsizetype(1234)
+                                 << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+                                    "(знаков: 1\u00a0234, а допустимо не больше 100\u00a0000).";
+    QTest::newRow("three digits") << qsizetype(999)
+                                  << "Текст в поле x0 не изменён: он стал бы слишком длинным "
+                                     "(знаков: 999, а допустимо не больше 100\u00a0000).";
+}
+
+void TestMessages::shouldNameTheLengthOfARefusedText()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(QString, message);
+
+    QCOMPARE(inputTooLongText("x0", length, 100000), message);
 }
 
 QTEST_GUILESS_MAIN(TestMessages)

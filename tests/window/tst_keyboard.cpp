@@ -6,9 +6,12 @@
 #include "support/testsupport.h"
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -28,6 +31,12 @@ private slots:
     void shouldTakeAPasteWhole();
     void shouldReadAPastedTextWhole_data();
     void shouldReadAPastedTextWhole();
+    void shouldRefuseAnOverlongEdit_data();
+    void shouldRefuseAnOverlongEdit();
+    void shouldRefuseAnOverlongKeyboardPasteUntaken_data();
+    void shouldRefuseAnOverlongKeyboardPasteUntaken();
+    void shouldKeepALongTextTheProgramSets_data();
+    void shouldKeepALongTextTheProgramSets();
 };
 
 namespace {
@@ -46,9 +55,61 @@ QStringList figure(const QString &program)
                                  : QStringList{"1", "0", "0", "0", "4"};
 }
 
+// The ways a user puts a text into a box at once.
+enum class Entry { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, InputMethod };
+
+// Puts text into edit as a user does in the way named.
+void enter(QLineEdit *edit, Entry entry, const QString &text)
+{
+    switch (entry) {
+    case Entry::CtrlV:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_V));
+        break;
+    case Entry::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+        break;
+    case Entry::ContextMenu: {
+        // The menu the box pops up on a right click, without showing it: the offscreen
+        // platform warns about popups.
+        QGuiApplication::clipboard()->setText(text);
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+            return action->text().startsWith("&Paste");
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        break;
+    }
+    case Entry::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton);
+        break;
+    case Entry::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint centre = edit->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case Entry::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(edit, &event);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(Entry)
 
 void TestKeyboard::initTestCase()
 {
@@ -231,6 +292,156 @@ void TestKeyboard::shouldReadAPastedTextWhole()
     QCOMPARE(catcher.texts.size(), 1);
     QVERIFY2(catcher.texts[0].startsWith(message), qPrintable(catcher.texts[0]));
     QCOMPARE(window.result(), " 0");
+}
+
+void TestKeyboard::shouldRefuseAnOverlongEdit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    const std::array<std::pair<const char *, Entry>, 6> entries{{
+        {"Ctrl+V", Entry::CtrlV},
+        {"Shift+Insert", Entry::ShiftInsert},
+        {"context menu", Entry::ContextMenu},
+        {"middle click", Entry::MiddleClick},
+        {"drop", Entry::Drop},
+        {"input method", Entry::InputMethod},
+    }};
+    // The longest a box takes is 100,000 characters, a surrogate pair as one, and the box
+    // already holds one.
+    const QString tenMillionDigits = "1." + QString(9999997, '0');
+    const QString tenMillionLetters(9999999, 'x');
+    const QString overLimit = "1." + QString(99998, '0');
+    const QString atLimit = "1." + QString(99997, '0');
+    const QString pairsAtLimit = QString::fromUtf8("\U0001D465").repeated(99999);
+    const QString pairsOverLimit = pairsAtLimit + "1";
+    const QString refused = "Текст в поле %1 не изменён: он стал бы слишком длинным "
+                            "(знаков: %2, а допустимо не больше 100\u00a0000).";
+    for (const QString &program : programs) {
+        const QString box = program == "areaplot" ? "Text4" : "Text5";
+        const QString quantity = program == "areaplot" ? "x0" : "m";
+        for (const auto &[name, entry] : entries) {
+            const auto row = [&](const char *what, const QString &text, const QString &message) {
+                QTest::addRow("%s, %s, %s", qPrintable(program), name, what)
+                    << program << box << entry << text << message;
+            };
+            row("10^7 digits", tenMillionDigits, refused.arg(quantity, "10\u00a0000\u00a0000"));
+            row("10^7 letters", tenMillionLetters, refused.arg(quantity, "10\u00a0000\u00a0000"));
+            row("one over the limit", overLimit, refused.arg(quantity, "100\u00a0001"));
+            row("at the limit", atLimit, QString());
+            row("pairs over the limit", pairsOverLimit, refused.arg(quantity, "100\u00a0001"));
+            row("pairs at the limit", pairsAtLimit, QString());
+        }
+    }
+}
+
+void TestKeyboard::shouldRefuseAnOverlongEdit()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, box);
+    QFETCH(Entry, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    if (entry == Entry::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with a middle click");
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(figure(program));
+    QLineEdit *edit = window.box(qPrintable(box));
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    const QString before = edit->text();
+
+    MessageCatcher catcher;
+    enter(edit, entry, text);
+    if (QTest::currentTestFailed())
+        return;
+    if (message.isEmpty()) {
+        QCOMPARE(edit->text().size(), before.size() + text.size());
+        QVERIFY(edit->text().contains(text));
+    } else {
+        QCOMPARE(edit->text(), before);
+    }
+    // The warning comes once the edit is undone, and the window goes on answering.
+    QCoreApplication::processEvents();
+    edit->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(catcher.titles, QStringList{"Ошибка ввода"});
+    if (message.isEmpty())
+        return;
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), program == "areaplot" ? " 9" : " 10.66667");
+}
+
+void TestKeyboard::shouldRefuseAnOverlongKeyboardPasteUntaken_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("message");
+
+    const QString refused = "Текст в поле a не изменён: он стал бы слишком длинным "
+                            "(знаков: %1, а допустимо не больше 100\u00a0000).";
+    for (const QString &program : programs) {
+        QTest::addRow("%s, Ctrl+V", qPrintable(program))
+            << program << Entry::CtrlV << QString() << refused.arg("10\u00a0000\u00a0003");
+        QTest::addRow("%s, Shift+Insert", qPrintable(program))
+            << program << Entry::ShiftInsert << QString() << refused.arg("10\u00a0000\u00a0003");
+        QTest::addRow("%s, Ctrl+V over a selection", qPrintable(program))
+            << program << Entry::CtrlV << "2.5" << refused.arg("10\u00a0000\u00a0000");
+    }
+}
+
+void TestKeyboard::shouldRefuseAnOverlongKeyboardPasteUntaken()
+{
+    QFETCH(QString, program);
+    QFETCH(Entry, entry);
+    QFETCH(QString, selected);
+    QFETCH(QString, message);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    QLineEdit *edit = window.box("Text1");
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("2.5");
+    edit->setSelection(0, int(selected.size()));
+    QSignalSpy rejected(edit, &QLineEdit::inputRejected);
+
+    // A paste from the keyboard that is too long by itself never reaches the box: the box
+    // neither takes it nor has to undo it.
+    MessageCatcher catcher;
+    enter(edit, entry, QString(10000000, '7'));
+    QCOMPARE(edit->text(), "2.5");
+    QCoreApplication::processEvents();
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(catcher.texts, QStringList{message});
+}
+
+void TestKeyboard::shouldKeepALongTextTheProgramSets_data()
+{
+    addProgramRows();
+}
+
+void TestKeyboard::shouldKeepALongTextTheProgramSets()
+{
+    QFETCH(QString, program);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    // One over the most a user may put into a box.
+    const QString text(100001, '1');
+    MessageCatcher catcher;
+    window.box("Text1")->setText(text);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.box("Text1")->text(), text);
+    QCOMPARE(catcher.texts, QStringList());
 }
 
 QTEST_MAIN(TestKeyboard)
