@@ -17,16 +17,22 @@ contents=$(dpkg-deb -c "$deb")
 dpkg-deb -x "$deb" "$out/root"
 for program in areaplot crossplot; do
     binary=$out/root/usr/bin/$program
-    file "$binary" | grep -q ', stripped' || { echo "$program is not stripped"; failed=1; }
-    ! readelf -SW "$binary" | grep -q -F ' .comment ' || { echo "$program keeps .comment"; failed=1; }
+    # Each tool's output is read whole before it is searched: with pipefail, a grep -q that
+    # stops at the first match would fail the pipe as the tool writes on into it.
+    kind=$(file "$binary")
+    sections=$(readelf -SW "$binary")
+    segments=$(readelf -lW "$binary")
+    symbols=$(nm -D "$binary")
+    grep -q ', stripped' <<<"$kind" || { echo "$program is not stripped"; failed=1; }
+    ! grep -q -F ' .comment ' <<<"$sections" || { echo "$program keeps .comment"; failed=1; }
     # Debian's hardening: stack protector, relro with bind-now, position-independent; and
     # the libraries come from the system's places, with no RUNPATH.
     dynamic=$(readelf -dW "$binary")
     grep -q 'BIND_NOW' <<<"$dynamic" || { echo "$program is not linked with -z now"; failed=1; }
     grep -q 'Flags:.*PIE' <<<"$dynamic" || { echo "$program is not position-independent"; failed=1; }
     ! grep -q -E 'RUNPATH|RPATH' <<<"$dynamic" || { echo "$program has a RUNPATH"; failed=1; }
-    readelf -lW "$binary" | grep -q GNU_RELRO || { echo "$program has no relro segment"; failed=1; }
-    nm -D "$binary" | grep -q ' __stack_chk_fail' || { echo "$program has no stack protector"; failed=1; }
+    grep -q GNU_RELRO <<<"$segments" || { echo "$program has no relro segment"; failed=1; }
+    grep -q ' __stack_chk_fail' <<<"$symbols" || { echo "$program has no stack protector"; failed=1; }
 done
 for file in ./usr/bin/areaplot ./usr/bin/crossplot \
     ./usr/share/applications/org.calculusplots.areaplot.desktop \
