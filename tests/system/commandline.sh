@@ -15,12 +15,18 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# A sanitized build's settings (suppressions of system libraries' leaks) pass into the bare
+# environments too.
+keep=()
+for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!variable:-}" ] || keep+=("$variable=${!variable}")
+done
 
 # Runs a program with only the given environment; sets $status, $out and $err. A program
 # still running after 20 seconds is ended, with status 124.
 run() {
     status=0
-    timeout 20 env -i PATH=/usr/bin:/bin "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" ||
+    timeout 20 env -i PATH=/usr/bin:/bin "${keep[@]}" "${@:2}" "$1" "${args[@]}" >"$work/out" 2>"$work/err" ||
         status=$?
     [ "$status" -ne 124 ] || echo "$name ${args[*]}: did not end within 20 seconds"
     out=$(cat "$work/out")
@@ -161,7 +167,7 @@ for program in "$@"; do
     # A help or a version that cannot be written all is an error, as in coreutils.
     for option in --help --version; do
         status=0
-        env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$program" "$option" >/dev/full 2>"$work/err" || status=$?
+        env -i PATH=/usr/bin:/bin "${keep[@]}" LANG=C.UTF-8 "$program" "$option" >/dev/full 2>"$work/err" || status=$?
         out=""
         err=$(cat "$work/err")
         expect "$option to a full disk" 1 "" "$name: write error: .+"
