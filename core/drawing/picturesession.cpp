@@ -27,6 +27,13 @@ PictureSession::PictureSession(Picture &picture)
     m_area = picture.areaSize();
     m_deviceArea = (m_area * m_ratio).boundedTo(m_image.size());
     m_map = picture.worldMap();
+    // How many device pixels the lines along the edges take, the wider of the first and
+    // the last logical pixel: the same for every point of the session.
+    const auto edge = [this](int logical, int device) {
+        return std::max(deviceStart(1), device - deviceStart(logical - 1));
+    };
+    m_edge = QSize(edge(m_area.width(), m_deviceArea.width()),
+                   edge(m_area.height(), m_deviceArea.height()));
 }
 
 PictureSession::~PictureSession()
@@ -107,25 +114,31 @@ void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
     top = std::max(top, 0);
     if (left >= right || top >= bottom)
         return;
-    const auto [x0, x1] = deviceSpan(left, right, m_area.width(), m_deviceArea.width());
-    const auto [y0, y1] = deviceSpan(top, bottom, m_area.height(), m_deviceArea.height());
+    const auto [x0, x1] =
+        deviceSpan(left, right, m_area.width(), m_deviceArea.width(), m_edge.width());
+    const auto [y0, y1] =
+        deviceSpan(top, bottom, m_area.height(), m_deviceArea.height(), m_edge.height());
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
         std::fill(line + x0, line + x1, colour);
     }
 }
 
-std::pair<int, int> PictureSession::deviceSpan(int from, int to, int logical, int device) const
+int PictureSession::deviceStart(int logical) const
+{
+    return m_ratio == 1.0 ? logical : floorToInt(logical * m_ratio);
+}
+
+std::pair<int, int> PictureSession::deviceSpan(int from, int to, int logical, int device,
+                                               int edge) const
 {
     // Logical pixel i covers the device pixels [⌊i·r⌋, ⌊(i + 1)·r⌋): at a ratio of 2 a
     // crisp 2 × 2 block. Rounding the area's size up to whole device pixels may leave more
     // device pixels after the last logical one; the last column and row take them, so that
     // lines along the edges reach the border, and the first column and row are widened to
     // the same width, so that the lines along opposite edges are equally wide.
-    const auto start = [this](int i) { return m_ratio == 1.0 ? i : floorToInt(i * m_ratio); };
-    const int edge = std::max(start(1), device - start(logical - 1));
-    int first = start(from);
-    int end = start(to);
+    int first = deviceStart(from);
+    int end = deviceStart(to);
     if (from == 0)
         end = std::max(end, std::min(edge, device));
     if (to == logical) {

@@ -34,9 +34,12 @@ public:
 private:
     // Fills a rectangle given in logical pixels, clipped to the image.
     void fill(int left, int top, int width, int height, QRgb colour);
+    // The first device pixel of a logical pixel, along either axis.
+    int deviceStart(int logical) const;
     // The device pixels [first, end) that the logical pixels [from, to) of an axis of
-    // `logical` pixels cover, where that axis holds `device` device pixels.
-    std::pair<int, int> deviceSpan(int from, int to, int logical, int device) const;
+    // `logical` pixels cover, where that axis holds `device` device pixels and the lines
+    // along its edges are `edge` device pixels wide.
+    std::pair<int, int> deviceSpan(int from, int to, int logical, int device, int edge) const;
     QPainter &painter();
 
     Picture &m_picture;
@@ -46,6 +49,7 @@ private:
     qreal m_ratio = 1.0;
     QSize m_area;
     QSize m_deviceArea;
+    QSize m_edge; // device pixels of the lines along the edges, across and down
     WorldMap m_map;
     std::optional<QPoint> m_current;
     std::optional<QPainter> m_painter;

@@ -57,7 +57,7 @@ public:
     /// pixel beyond them. False for a non-finite abscissa.
     bool showsAbscissa(double x) const
     {
-        const double column = (x - m_left) * m_scaleX + 0.5;
+        const double column = toPixelF(x, m_top).x();
         return column >= 0.0 && column < m_columns;
     }
 

@@ -20,22 +20,15 @@ namespace {
 const QStringList ownFlags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
                               QStringLiteral("version"), QStringLiteral("help-all")};
 
-// Platform plugins that need a display server; Qt's default on Linux is xcb. Any other
-// platform is left to Qt, which says itself when it has no such plugin.
-bool needsDisplay(const QString &platform)
-{
-    const QString name = platform.section(u':', 0, 0);
-    return name == u"xcb" || name.startsWith(QLatin1StringView("wayland"));
-}
-
 bool hasGraphicalSession(const QString &platforms, const QString &display,
                          const QString &waylandDisplay)
 {
     if (!display.isEmpty() || !waylandDisplay.isEmpty())
         return true;
-    // Qt tries the platforms of a list like "wayland;offscreen" in turn.
+    // Qt tries the platforms of a list like "wayland;offscreen" in turn. A platform that
+    // needs no display server is left to Qt, which says itself when it has no such plugin.
     const QStringList names = platforms.split(u';', Qt::SkipEmptyParts);
-    return !names.isEmpty() && !std::all_of(names.begin(), names.end(), needsDisplay);
+    return !names.isEmpty() && !std::all_of(names.begin(), names.end(), needsDisplayServer);
 }
 
 QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inRussian)

@@ -60,6 +60,12 @@ const QStringList &qtFlags()
     return flags;
 }
 
+bool needsDisplayServer(const QString &platform)
+{
+    const QString name = platform.section(u':', 0, 0);
+    return name == u"xcb" || name.startsWith(QLatin1StringView("wayland"));
+}
+
 QString requestedPlatform(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     return qtOption(arguments, QLatin1StringView("platform"))

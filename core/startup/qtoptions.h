@@ -12,6 +12,10 @@
 /// Qt's own command-line options that take a value, such as platform and style, by name.
 const QStringList &qtOptionsWithValue();
 
+/// Whether a platform plugin, as QT_QPA_PLATFORM or -platform names it ("xcb",
+/// "wayland-egl:…"), needs a display server; Qt's default on Linux, xcb, does.
+bool needsDisplayServer(const QString &platform);
+
 /// Qt's own command-line options that take none, such as reverse, by name.
 const QStringList &qtFlags();
 

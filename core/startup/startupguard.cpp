@@ -54,7 +54,9 @@ QByteArray releaseStandardError()
     return written;
 }
 
-[[noreturn]] void failWith(const QString &line)
+// Gives the standard error back, dropping what was written to it meanwhile, and says in
+// one line why the window cannot open.
+void sayWhy(const QString &line)
 {
     releaseStandardError();
     std::fputs(
@@ -62,6 +64,11 @@ QByteArray releaseStandardError()
             .constData(),
         stderr);
     std::fflush(stderr);
+}
+
+[[noreturn]] void failWith(const QString &line)
+{
+    sayWhy(line);
     std::_Exit(1);
 }
 
@@ -98,7 +105,7 @@ QString platformFailure(const QStringList &arguments, const QProcessEnvironment 
             // Where the plugin needs no display server (eglfs without a GPU), it is its own
             // fault.
             const QString plugin = match.captured(1);
-            if (plugin != u"xcb" && !plugin.startsWith(QLatin1StringView("wayland")))
+            if (!needsDisplayServer(plugin))
                 return utf8Text(texts.failedPlugin).arg(visibleText(plugin, unicode));
             return utf8Text(texts.unreachableSession).arg(describeSession(arguments, environment));
         }
@@ -112,7 +119,7 @@ QString platformFailure(const QStringList &arguments, const QProcessEnvironment 
         // The plugin itself gave up (eglfs without a DRM device): the first of the list,
         // which Qt tried.
         const QString first = missing.section(u';', 0, 0).section(u':', 0, 0);
-        if (!first.isEmpty() && first != u"xcb" && !first.startsWith(QLatin1StringView("wayland")))
+        if (!first.isEmpty() && !needsDisplayServer(first))
             return utf8Text(texts.failedPlugin).arg(visibleText(first, unicode));
         return utf8Text(texts.unreachableSession).arg(describeSession(arguments, environment));
     }
@@ -155,15 +162,9 @@ bool StartUpGuard::screenFound()
         return true;
     }
     const QProcessEnvironment &environment = guarded->environment;
-    const QString line =
-        utf8Text(startUpTexts(environment).noScreen)
-            .arg(visibleText(QGuiApplication::platformName(), usesUtf8(environment)));
-    releaseStandardError();
     qInstallMessageHandler(guarded->previous);
-    std::fputs(encodedText(guarded->command + QStringLiteral(": ") + line + u'\n', environment)
-                   .constData(),
-               stderr);
-    std::fflush(stderr);
+    sayWhy(utf8Text(startUpTexts(environment).noScreen)
+               .arg(visibleText(QGuiApplication::platformName(), usesUtf8(environment))));
     guarded.reset();
     return false;
 }
