@@ -25,9 +25,11 @@ xvfb_scratch() {
     echo "$xvfb_folder"
 }
 
-# Xvfb writes the display number it chose to descriptor 3 once it accepts clients.
+# Xvfb writes the display number it chose to descriptor 3 once it accepts clients. It
+# keeps running when its last client leaves (-noreset): otherwise it resets then, and a
+# program started right after another one ended may find no server to connect to.
 exec 3>"$xvfb_folder/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$xvfb_folder/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$xvfb_folder/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
     [ -s "$xvfb_folder/display" ] && break
