@@ -7,7 +7,6 @@
 #include "areaplot/texts.h"
 #include "core/drawing/graph.h"
 #include "core/drawing/picture.h"
-#include "core/drawing/picturesession.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -87,6 +86,17 @@ constexpr ControlSpec controls[] = {
 };
 // clang-format on
 
+// The graph as the graph command draws it from the stored singles a, b, c, x0 and xn: the
+// parabola and red vertical lines at both bounds, over what is already drawn.
+void drawGraph(Canvas &canvas, const KeptDrawing::Inputs &inputs)
+{
+    const auto [a, b, c, x0, xn] = inputs;
+    DrawGrid(canvas);
+    TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
+    canvas.DrawLine(x0, -8.0f, x0, 8.0f, curveColour);
+    canvas.DrawLine(xn, -8.0f, xn, 8.0f, curveColour);
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : FormulaWindow(controls, clientTwips, parent)
@@ -110,11 +120,7 @@ void Form1::graphCommand()
     m_x0 = x0;
     m_xn = xn;
 
-    PictureSession canvas(picture());
-    DrawGrid(canvas);
-    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
-    canvas.DrawLine(m_x0, -8.0f, m_x0, 8.0f, curveColour);
-    canvas.DrawLine(m_xn, -8.0f, m_xn, 8.0f, curveColour);
+    picture().draw({drawGraph, {m_a, m_b, m_c, m_x0, m_xn}});
     describeGraph(graphDescription(m_a, m_b, m_c, m_x0, m_xn, picture().worldMap()));
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/drawing/graph.h"
 #include "core/drawing/picture.h"
-#include "core/drawing/picturesession.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -80,6 +79,26 @@ constexpr ControlSpec controls[] = {
 };
 // clang-format on
 
+// The graph as the graph command draws it from the stored singles a, b, c, k and m: the
+// parabola, red vertical lines where the line meets it, and the line, over what is already
+// drawn.
+void drawGraph(Canvas &canvas, const KeptDrawing::Inputs &inputs)
+{
+    const auto [a, b, c, k, m] = inputs;
+    DrawGrid(canvas);
+    TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
+    const Crossing crossing = findCrossing(a, b, c, k, m);
+    if (crossing.meeting.kind == Meeting::Found) {
+        canvas.DrawLine(crossing.meeting.x1, -8.0f, crossing.meeting.x1, 8.0f, curveColour);
+        canvas.DrawLine(crossing.meeting.x2, -8.0f, crossing.meeting.x2, 8.0f, curveColour);
+    }
+    // With a = 0 the parabola is a straight line, which meets the other once unless the
+    // two are parallel, and encloses no figure with it.
+    if (crossing.linesMeetAt)
+        canvas.DrawLine(*crossing.linesMeetAt, -8.0f, *crossing.linesMeetAt, 8.0f, curveColour);
+    TraceCurve(canvas, [&](float x) { return lineAt(k, m, x); });
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : FormulaWindow(controls, clientTwips, parent)
@@ -103,19 +122,8 @@ void Form1::graphCommand()
     m_k = k;
     m_m = m;
 
-    PictureSession canvas(picture());
-    DrawGrid(canvas);
-    TraceCurve(canvas, [this](float x) { return parabolaAt(m_a, m_b, m_c, x); });
     m_crossing = findCrossing(m_a, m_b, m_c, m_k, m_m);
-    if (m_crossing.meeting.kind == Meeting::Found) {
-        canvas.DrawLine(m_crossing.meeting.x1, -8.0f, m_crossing.meeting.x1, 8.0f, curveColour);
-        canvas.DrawLine(m_crossing.meeting.x2, -8.0f, m_crossing.meeting.x2, 8.0f, curveColour);
-    }
-    // With a = 0 the parabola is a straight line, which meets the other once unless the
-    // two are parallel, and encloses no figure with it.
-    if (m_crossing.linesMeetAt)
-        canvas.DrawLine(*m_crossing.linesMeetAt, -8.0f, *m_crossing.linesMeetAt, 8.0f, curveColour);
-    TraceCurve(canvas, [this](float x) { return lineAt(m_k, m_m, x); });
+    picture().draw({drawGraph, {m_a, m_b, m_c, m_k, m_m}});
     describeGraph(graphDescription(m_a, m_b, m_c, m_k, m_m, m_crossing, picture().worldMap()));
 }
 

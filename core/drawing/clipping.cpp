@@ -131,3 +131,18 @@ std::optional<PixelSegment> visibleSegment(WorldPoint a, WorldPoint b, const Wor
         return std::nullopt;
     return PixelSegment{p, q};
 }
+
+std::optional<QRect> axisLinePixels(QPointF p, QPointF q, QSize area)
+{
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) ||
+        !std::isfinite(q.y()))
+        return std::nullopt;
+    // Clamped in double, which stays exact however far out the ends lie.
+    const double left = std::max(std::floor(std::min(p.x(), q.x())), 0.0);
+    const double right = std::min(std::floor(std::max(p.x(), q.x())), area.width() - 1.0);
+    const double top = std::max(std::floor(std::min(p.y(), q.y())), 0.0);
+    const double bottom = std::min(std::floor(std::max(p.y(), q.y())), area.height() - 1.0);
+    if (left > right || top > bottom)
+        return std::nullopt;
+    return QRect(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1);
+}

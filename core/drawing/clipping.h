@@ -6,6 +6,7 @@
 #include "core/drawing/worldmap.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -32,3 +33,8 @@ struct PixelSegment {
 /// stretch near the area before it is mapped and clipped.
 std::optional<PixelSegment> visibleSegment(WorldPoint a, WorldPoint b, const WorldMap &map,
                                            QSize area);
+
+/// The pixels a line along an axis between the continuous pixel positions p and q covers on
+/// a drawing area of the given size: from the pixel holding one end to the pixel holding the
+/// other, cut to the area. nullopt when none of them lies on it, or an end is not finite.
+std::optional<QRect> axisLinePixels(QPointF p, QPointF q, QSize area);

@@ -3,7 +3,12 @@
 
 #include "core/drawing/picture.h"
 
+#include "core/drawing/picturesession.h"
+
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -55,6 +60,46 @@ QImage &Picture::imageForDrawing()
 {
     fitImage();
     return m_image;
+}
+
+void Picture::draw(const KeptDrawing &drawing)
+{
+    m_drawings.push_back(drawing);
+    PictureSession session(*this);
+    drawing.draw(session, drawing.inputs);
+}
+
+void Picture::replay(Canvas &canvas) const
+{
+    for (const KeptDrawing &drawing : m_drawings)
+        drawing.draw(canvas, drawing.inputs);
+}
+
+QImage Picture::shownImage() const
+{
+    // The drawing area's logical size at the image's ratio, as a drawing session covers it.
+    const qreal ratio = m_image.isNull() ? devicePixelRatioF() : m_image.devicePixelRatio();
+    if (m_image.isNull()) {
+        QImage empty((areaSize() * ratio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        empty.setDevicePixelRatio(ratio);
+        empty.fill(background);
+        return empty;
+    }
+    return m_image.copy(QRect(QPoint(0, 0), (areaSize() * ratio).boundedTo(m_image.size())));
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+F10 opens the context menu as the Menu key does, where the frame's centre is.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        const QPoint centre = rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+        QApplication::sendEvent(this, &menu);
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void Picture::fitImage()

@@ -3,13 +3,24 @@
 
 #pragma once
 
+#include "core/drawing/canvas.h"
 #include "core/drawing/worldmap.h"
 
 #include <QColor>
 #include <QFrame>
 #include <QImage>
 
+#include <array>
 #include <optional>
+#include <vector>
+
+/// One graph command's drawing, kept as what it was drawn from: the routine and the five
+/// singles it read. The routine draws the same figure into any canvas, every time.
+struct KeptDrawing {
+    using Inputs = std::array<float, 5>;
+    void (*draw)(Canvas &canvas, const Inputs &inputs) = nullptr;
+    Inputs inputs{};
+};
 
 /// The canvas control: a framed drawing area backed by an image that keeps everything ever
 /// drawn into it. Covering, resizing or minimising the window loses nothing, and nothing
@@ -41,10 +52,24 @@ public:
     /// Sets the world window that worldMap() maps onto the drawing area from now on.
     void setWorldWindow(const WorldWindow &window) { m_window = window; }
 
+    /// Draws a graph over what is already drawn, and keeps it, so that the whole picture
+    /// can be drawn again into another canvas (a vector drawing) with replay().
+    void draw(const KeptDrawing &drawing);
+
+    /// Draws every kept graph into canvas, in the order they were drawn here.
+    void replay(Canvas &canvas) const;
+
+    /// The graphs drawn so far, oldest first.
+    const std::vector<KeptDrawing> &drawings() const { return m_drawings; }
+
+    /// The device pixels of the drawing area: what the canvas shows, as it shows it.
+    QImage shownImage() const;
+
     static constexpr QRgb background = 0xffffffff;
     static constexpr QRgb foreground = 0xff000000;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -55,4 +80,5 @@ private:
 
     QImage m_image;
     std::optional<WorldWindow> m_window;
+    std::vector<KeptDrawing> m_drawings;
 };

@@ -54,24 +54,14 @@ void PictureSession::SetScale(float left, float top, float right, float bottom)
 
 void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
 {
-    QPointF p = m_map.toPixelF(x1, y1);
-    QPointF q = m_map.toPixelF(x2, y2);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) ||
-        !std::isfinite(q.y()))
-        return;
-    const double w = m_area.width();
-    const double h = m_area.height();
     const QRgb rgb = rgbOf(colour);
     // Lines along an axis are clamped to the area directly, which stays exact however far
     // out their ends lie.
     if (x1 == x2 || y1 == y2) {
-        const double left = std::max(std::floor(std::min(p.x(), q.x())), 0.0);
-        const double right = std::min(std::floor(std::max(p.x(), q.x())), w - 1);
-        const double top = std::max(std::floor(std::min(p.y(), q.y())), 0.0);
-        const double bottom = std::min(std::floor(std::max(p.y(), q.y())), h - 1);
-        if (left > right || top > bottom)
-            return;
-        fill(int(left), int(top), int(right - left) + 1, int(bottom - top) + 1, rgb);
+        const std::optional<QRect> pixels =
+            axisLinePixels(m_map.toPixelF(x1, y1), m_map.toPixelF(x2, y2), m_area);
+        if (pixels)
+            fill(pixels->left(), pixels->top(), pixels->width(), pixels->height(), rgb);
         return;
     }
     // Other lines are cut to what the area shows, and drawn between the centres of the

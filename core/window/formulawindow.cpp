@@ -4,12 +4,24 @@
 #include "core/window/formulawindow.h"
 
 #include "core/drawing/picture.h"
+#include "core/export/graphexport.h"
 #include "core/numbers/numbertext.h"
 #include "core/window/messages.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <string>
@@ -39,6 +51,27 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
 
     m_picture = findChild<Picture *>(QStringLiteral("Picture1"));
     m_result = textBox("Text6");
+
+    // The canvas's commands, in its context menu with their keys. Ctrl+C belongs to the
+    // canvas, so that in a text box it still copies the text; saving and printing work from
+    // anywhere in the window.
+    const auto command = [this](const char *name, const QString &text, QKeySequence keys,
+                                Qt::ShortcutContext context, void (FormulaWindow::*slot)()) {
+        auto *action = new QAction(text, m_picture);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(context);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, slot);
+        m_picture->addAction(action);
+    };
+    command("copyGraph", copyGraphCommand(), QKeySequence::Copy, Qt::WidgetShortcut,
+            &FormulaWindow::copyGraph);
+    command("saveGraph", saveGraphCommand(), QKeySequence::Save, Qt::WindowShortcut,
+            &FormulaWindow::saveGraph);
+    command("printGraph", printGraphCommand(), QKeySequence::Print, Qt::WindowShortcut,
+            &FormulaWindow::printGraph);
+    m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QPushButton *FormulaWindow::button(const char *name) const
@@ -94,4 +127,103 @@ void FormulaWindow::refuseArea(const QString &text)
 QLineEdit *FormulaWindow::textBox(const char *name) const
 {
     return findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+void FormulaWindow::copyGraph()
+{
+    auto *data = new QMimeData;
+    data->setImageData(m_picture->shownImage());
+    data->setData(QStringLiteral("image/svg+xml"),
+                  graphexport::svgData(*m_picture, drawingTitle(), caption()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void FormulaWindow::saveGraph()
+{
+    using graphexport::Format;
+    // The dialog opens where the last file went, else in the user's pictures folder.
+    QString folder = m_saveFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name = QCoreApplication::applicationName().isEmpty()
+                             ? QStringLiteral("graph")
+                             : QCoreApplication::applicationName();
+
+    QFileDialog dialog(this, saveDialogTitle(), folder);
+    dialog.setObjectName(QStringLiteral("saveGraphDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters{pngFilter(), svgFilter(), pdfFilter()};
+    const Format formats[] = {Format::Png, Format::Svg, Format::Pdf};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(graphexport::suffixOf(Format::Png));
+    dialog.selectFile(name + QStringLiteral(".png"));
+    // A name typed without an extension takes the chosen type's; the suggested name follows
+    // the chosen type.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const qsizetype i = filters.indexOf(filter);
+        if (i < 0)
+            return;
+        const QString suffix = graphexport::suffixOf(formats[i]);
+        dialog.setDefaultSuffix(suffix);
+        const QStringList chosen = dialog.selectedFiles();
+        const QFileInfo typed(chosen.isEmpty() ? QString() : chosen.first());
+        if (graphexport::formatOf(typed.fileName()))
+            dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    m_saveFolder = QFileInfo(path).absolutePath();
+    saveGraphAs(path);
+}
+
+void FormulaWindow::saveGraphAs(const QString &path)
+{
+    using graphexport::Format;
+    const std::optional<Format> format = graphexport::formatOf(path);
+    if (!format) {
+        showWarning(this, saveProblemTitle(),
+                    saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
+        return;
+    }
+    QByteArray data;
+    switch (*format) {
+    case Format::Png:
+        data = graphexport::pngData(*m_picture);
+        break;
+    case Format::Svg:
+        data = graphexport::svgData(*m_picture, drawingTitle(), caption());
+        break;
+    case Format::Pdf:
+        data = graphexport::pdfData(*m_picture, drawingTitle(), caption());
+        break;
+    }
+    if (const std::optional<QString> problem = graphexport::writeFile(path, data))
+        showWarning(this, saveProblemTitle(), saveProblemText(path, *problem));
+}
+
+void FormulaWindow::printGraph()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(drawingTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printGraphDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!graphexport::paintPage(printer, *m_picture, caption()))
+        showWarning(this, printProblemTitle(), printProblemText());
+}
+
+QString FormulaWindow::caption() const
+{
+    return pageCaption(m_picture->accessibleDescription(), m_result->text());
+}
+
+QString FormulaWindow::drawingTitle() const
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? saveDialogTitle() : name;
 }

@@ -18,7 +18,9 @@ class QPushButton;
 /// The pieces that both programs' windows are made of, for each window's commands to call
 /// in its own order: the controls built from the window's layout table, the input boxes
 /// read as singles, the area shown or refused in Text6, and the canvas's description for
-/// screen readers. It reacts to nothing by itself.
+/// screen readers. Of its own it offers only the canvas's commands, which take the graph out
+/// of the window: copy it, save it as PNG, SVG or PDF, and print it, from the canvas's context
+/// menu and by Ctrl+C on the canvas, Ctrl+S and Ctrl+P anywhere in the window.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -52,6 +54,21 @@ protected:
 private:
     QLineEdit *textBox(const char *name) const;
 
+    // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
+    // into a file the user picks; onto a printer's page.
+    void copyGraph();
+    void saveGraph();
+    void printGraph();
+    // Writes the picture into the file at path in the format its extension names, or warns
+    // why it could not.
+    void saveGraphAs(const QString &path);
+    // What a saved or printed page says under the graph.
+    QString caption() const;
+    // The title of saved drawings: the program's name and what they show.
+    QString drawingTitle() const;
+
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;
+    QString m_saveFolder; // where the last file was saved; empty before the first
+
 };

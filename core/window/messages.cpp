@@ -3,6 +3,7 @@
 
 #include "core/window/messages.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -179,4 +180,77 @@ QString parabolaDescription(float a, float b, float c)
 QString beyondGraphDescription()
 {
     return QStringLiteral("за пределами графика (x от -5 до 5)");
+}
+
+QString copyGraphCommand()
+{
+    return QStringLiteral("Копировать график");
+}
+
+QString saveGraphCommand()
+{
+    return QStringLiteral("Сохранить график…");
+}
+
+QString printGraphCommand()
+{
+    return QStringLiteral("Печать…");
+}
+
+QString saveDialogTitle()
+{
+    return QStringLiteral("Сохранить график");
+}
+
+QString pngFilter()
+{
+    return QStringLiteral("Рисунок PNG (*.png)");
+}
+
+QString svgFilter()
+{
+    return QStringLiteral("Векторный рисунок SVG (*.svg)");
+}
+
+QString pdfFilter()
+{
+    return QStringLiteral("Документ PDF (*.pdf)");
+}
+
+QString saveProblemTitle()
+{
+    return QStringLiteral("График не сохранён");
+}
+
+QString printProblemTitle()
+{
+    return QStringLiteral("График не напечатан");
+}
+
+QString saveProblemText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить график в файл %1: %2. Построенные графики "
+                          "остались на месте.")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
+}
+
+QString unknownExtensionReason(const QString &suffix)
+{
+    const QString named = suffix.isEmpty() ? QStringLiteral("у имени файла нет расширения")
+                                           : QStringLiteral("расширение %1 не знакомо")
+                                                 .arg(QStringLiteral("«.") + suffix +
+                                                      QStringLiteral("»"));
+    return named + QStringLiteral(": график сохраняется в файлы .png, .svg и .pdf");
+}
+
+QString printProblemText()
+{
+    return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
+}
+
+QString pageCaption(const QString &description, const QString &area)
+{
+    if (area.trimmed().isEmpty())
+        return description;
+    return description + QStringLiteral("\nПлощадь фигуры: ") + area.trimmed();
 }

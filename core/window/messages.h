@@ -51,3 +51,31 @@ QString parabolaDescription(float a, float b, float c);
 /// Where a graph's description says a mark lies that the canvas cannot show: beyond the
 /// x axis, with its range.
 QString beyondGraphDescription();
+
+/// The canvas's commands, as its context menu names them.
+QString copyGraphCommand();
+QString saveGraphCommand();
+QString printGraphCommand();
+
+/// The title of the save dialog, and its choices of file type.
+QString saveDialogTitle();
+QString pngFilter();
+QString svgFilter();
+QString pdfFilter();
+
+/// The titles of the warnings about saving and printing the graph.
+QString saveProblemTitle();
+QString printProblemTitle();
+
+/// Why the graph was not saved in the file at path.
+QString saveProblemText(const QString &path, const QString &reason);
+
+/// The reason for a file name whose extension names none of the formats.
+QString unknownExtensionReason(const QString &suffix);
+
+/// Why the graph was not printed.
+QString printProblemText();
+
+/// The caption under the graph on a saved or printed page: what the graph shows, then the
+/// area shown, if any.
+QString pageCaption(const QString &description, const QString &area);

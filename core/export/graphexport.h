@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class Picture;
+class QPagedPaintDevice;
+
+/// The picture on the canvas, taken out of the window: as the PNG image the canvas shows,
+/// and as a vector drawing of the same graphs drawn again (SVG, and a PDF page that also
+/// says in words what the graph shows).
+namespace graphexport {
+
+enum class Format { Png, Svg, Pdf };
+
+/// The format a file name asks for by its extension, in any case; nullopt for any other.
+std::optional<Format> formatOf(const QString &fileName);
+
+/// The extension of a format, without the dot.
+QString suffixOf(Format format);
+
+/// The drawing area's device pixels as a PNG file.
+QByteArray pngData(const Picture &picture);
+
+/// Every graph on the canvas drawn again as an SVG drawing of the drawing area's size in
+/// pixels, with title and description.
+QByteArray svgData(const Picture &picture, const QString &title, const QString &description);
+
+/// Paints one page on device: the graph as a vector drawing, centred and as large as fits
+/// with its proportions kept, and under it caption. False when the device cannot be
+/// painted on.
+bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption);
+
+/// That page as a one-page PDF file with the given title.
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption);
+
+/// Writes data to the file at path through a temporary file that replaces it only when all
+/// of it is written, so that a failure leaves whatever was there untouched. Returns why it
+/// failed, in words for the user, or nothing when the file is written.
+std::optional<QString> writeFile(const QString &path, const QByteArray &data);
+
+} // namespace graphexport

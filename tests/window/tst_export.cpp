@@ -1,0 +1,532 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/drawnpixels.h"
+#include "support/programwindow.h"
+#include "support/testsupport.h"
+
+#include "core/drawing/picture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+// The graph taken out of the window: the PNG file and the clipboard's image are what the
+// canvas shows, pixel for pixel; the SVG and PDF drawings, rendered by other programs, show
+// the same within a pixel; a save that fails leaves the picture and any file as they were.
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void shouldTakeOutWhatTheCanvasShows_data();
+    void shouldTakeOutWhatTheCanvasShows();
+    void shouldLeaveEverythingAsItWasWhenASaveFails_data();
+    void shouldLeaveEverythingAsItWasWhenASaveFails();
+    void shouldFollowTheChosenTypeAndExtension_data();
+    void shouldFollowTheChosenTypeAndExtension();
+    void shouldOfferTheCommandsOnTheCanvas_data();
+    void shouldOfferTheCommandsOnTheCanvas();
+    void shouldKeepCtrlCForTheTextBoxes_data();
+    void shouldKeepCtrlCForTheTextBoxes();
+    void shouldDoNothingWhenPrintingIsCancelled_data();
+    void shouldDoNothingWhenPrintingIsCancelled();
+};
+
+namespace {
+
+// Answers the dialogs a save opens, as a user would: the file dialog gets a typed name, the
+// question whether to replace a file gets the answer given, and warnings are read and
+// closed. A file dialog met again after a declined replacement is cancelled.
+class DialogAnswers : public QObject {
+public:
+    explicit DialogAnswers(QString fileName, bool replace = true)
+        : m_fileName(std::move(fileName)), m_replace(replace)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::answer);
+        m_timer.start(5);
+    }
+
+    QString filter; // the type chosen in the file dialog, if any
+    QStringList questions;
+    QStringList warnings;
+    QStringList printDialogs;
+    QString folderShown; // where the file dialog opened
+    QString nameSuggested;
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (box->button(QMessageBox::No)) {
+                questions << box->text();
+                m_declined = !m_replace;
+                box->button(m_replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else {
+                warnings << box->text();
+                box->done(QMessageBox::Ok);
+            }
+            return;
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (m_declined) {
+                dialog->reject();
+                return;
+            }
+            if (m_typed)
+                return; // the name is being taken
+            m_typed = true;
+            folderShown = dialog->directory().absolutePath();
+            const QStringList files = dialog->selectedFiles();
+            nameSuggested = files.isEmpty() ? QString() : QFileInfo(files.first()).fileName();
+            if (!filter.isEmpty()) {
+                dialog->selectNameFilter(filter);
+                emit dialog->filterSelected(filter);
+            }
+            dialog->selectFile(m_fileName);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return;
+        }
+        if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            printDialogs << dialog->objectName();
+            dialog->reject();
+        }
+    }
+
+    QString m_fileName;
+    bool m_replace;
+    bool m_typed = false;
+    bool m_declined = false;
+    QTimer m_timer;
+};
+
+QAction *command(const ProgramWindow &window, const char *name)
+{
+    return window.picture()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// What the canvas shows inside its frame, in device pixels.
+QImage shown(const ProgramWindow &window)
+{
+    Picture *picture = window.picture();
+    return picture->grab(picture->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs a program of Debian's on a file; its standard output, or a failure.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// The SVG file drawn by librsvg at the given size.
+QImage renderedSvg(const QString &path, QSize size)
+{
+    const QString png = path + QStringLiteral(".png");
+    run(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QString::number(size.width()),
+                                         QStringLiteral("-h"), QString::number(size.height()),
+                                         QStringLiteral("-b"), QStringLiteral("white"),
+                                         QStringLiteral("-o"), png, path});
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// The column holding most pixels that are drawn but not red, and likewise the row: where
+// the y and the x axes run.
+QPoint axes(const QImage &image)
+{
+    QVector<int> columns(image.width()), rows(image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (isDrawn(p) && qRed(p) < 128) {
+                ++columns[x];
+                ++rows[y];
+            }
+        }
+    return {int(std::max_element(columns.begin(), columns.end()) - columns.begin()),
+            int(std::max_element(rows.begin(), rows.end()) - rows.begin())};
+}
+
+// The page of an A4 PDF with 15 mm margins drawn by poppler at the resolution that makes
+// the graph, as wide as the page's 180 mm between margins, as large as on the canvas.
+QImage renderedPdf(const QString &path, int width, double *dpi)
+{
+    *dpi = width * 25.4 / 180.0;
+    const QString prefix = path + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(*dpi, 'f', 4),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                     path, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeContents(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Graphs of each program: steady curves, a steep one that leaves single points, marks at
+// the edges and beyond.
+QList<QStringList> graphs(const QString &program)
+{
+    if (program == QLatin1String("areaplot"))
+        return {{"1", "0", "-4", "-1", "2"},
+                {"-0.5", "2", "3", "-5", "4.5"},
+                {"300", "-2", "-7", "0.25", "9"}};
+    return {{"1", "0", "-4", "1", "2"},
+            {"0", "1", "1", "2", "-1"},
+            {"-300", "0", "7", "40", "0"}};
+}
+
+} // namespace
+
+void TestExport::initTestCase()
+{
+    // The file dialog keeps the folders it visited in the user's settings: these go into a
+    // folder of the test's own.
+    static QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    failOnUnexpectedWarnings();
+    prepareProgramWindows();
+    QCoreApplication::setApplicationName(QStringLiteral("areaplot"));
+}
+
+void TestExport::init()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestExport::shouldTakeOutWhatTheCanvasShows_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("graphCount");
+    for (const QString &program : programs)
+        for (int count : {0, 1, 3})
+            QTest::addRow("%s, %d graphs", qPrintable(program), count) << program << count;
+}
+
+void TestExport::shouldTakeOutWhatTheCanvasShows()
+{
+    QFETCH(QString, program);
+    QFETCH(int, graphCount);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    const QList<QStringList> inputs = graphs(program);
+    for (int i = 0; i < graphCount; ++i) {
+        window.type(inputs[i]);
+        window.graph();
+    }
+    if (graphCount > 0)
+        window.area();
+    QTemporaryDir dir;
+    const QImage canvas = shown(window);
+    QVERIFY(!canvas.isNull());
+    if (graphCount > 0)
+        QVERIFY(drawnPixelCount(canvas) > 1000);
+
+    // The PNG file and the clipboard's image: pixel for pixel.
+    {
+        DialogAnswers answers(dir.filePath("graph.png"));
+        command(window, "saveGraph")->trigger();
+        QCOMPARE(answers.warnings, QStringList());
+        const QImage png = QImage(dir.filePath("graph.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.size(), canvas.size());
+        QVERIFY(png == canvas);
+    }
+    command(window, "copyGraph")->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasImage());
+    QVERIFY(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32) ==
+            canvas);
+
+    // The SVG file, and the one on the clipboard, drawn at the canvas's size.
+    {
+        DialogAnswers answers(dir.filePath("graph.svg"));
+        command(window, "saveGraph")->trigger();
+        QCOMPARE(answers.warnings, QStringList());
+    }
+    QCOMPARE(copied->data("image/svg+xml"), contents(dir.filePath("graph.svg")));
+    const QImage svg = renderedSvg(dir.filePath("graph.svg"), canvas.size());
+    QCOMPARE(svg.size(), canvas.size());
+    if (qEnvironmentVariableIsSet("EXPORT_DUMP") && graphCount == 3) {
+        canvas.save("/tmp/dump-canvas.png");
+        svg.save("/tmp/dump-svg.png");
+    }
+    // A pixel of the drawing area: at a scale factor of 2, two device pixels.
+    const int reach = qRound(window.picture()->devicePixelRatioF());
+    QCOMPARE(unmatchedPixels(canvas, svg, reach), QString());
+    QCOMPARE(unmatchedPixels(svg, canvas, reach), QString());
+    const QByteArray svgText = contents(dir.filePath("graph.svg"));
+    QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
+    QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
+
+    // The PDF page: the graph as wide as the page between its margins, centred, and the
+    // description and the area under it.
+    {
+        DialogAnswers answers(dir.filePath("graph.pdf"));
+        command(window, "saveGraph")->trigger();
+        QCOMPARE(answers.warnings, QStringList());
+    }
+    double dpi = 0;
+    const QImage page = renderedPdf(dir.filePath("graph.pdf"), canvas.width(), &dpi);
+    QVERIFY(!page.isNull());
+    if (graphCount > 0) {
+        const QPoint offset = axes(page) - axes(canvas);
+        const QImage graph = page.copy(QRect(offset, canvas.size()));
+        if (qEnvironmentVariableIsSet("EXPORT_DUMP") && graphCount == 3)
+            graph.save("/tmp/dump-pdf.png");
+        // The page places the graph at a fraction of a pixel, and poppler draws the labels'
+        // glyphs unhinted: edges may move by one pixel more than in the SVG.
+        QCOMPARE(unmatchedPixels(canvas, graph, reach + 1), QString());
+        QCOMPARE(unmatchedPixels(graph, canvas, reach + 1), QString());
+        QVERIFY2(std::abs(offset.x() - (page.width() - canvas.width()) / 2.0) <= 1.5,
+                 qPrintable(QStringLiteral("the graph starts at %1 on a page %2 wide")
+                                .arg(offset.x()).arg(page.width())));
+    }
+    const QString text = QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), QStringLiteral("-")}));
+    QVERIFY2(withoutBlanks(text).contains(withoutBlanks(window.picture()->accessibleDescription())),
+             qPrintable(text));
+    if (graphCount > 0)
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks("Площадь фигуры: " + window.result())),
+                 qPrintable(text));
+}
+
+void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure");
+    for (const QString &program : programs)
+        for (const char *failure : {"folder that cannot be written", "unknown extension",
+                                    "replacement declined", "disk full"})
+            QTest::addRow("%s, %s", qPrintable(program), failure) << program << failure;
+}
+
+void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(program).first());
+    window.graph();
+    const QImage before = shown(window);
+    const std::size_t drawings = window.picture()->drawings().size();
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("graph.png");
+    const QByteArray old = "a file the user keeps";
+    bool replace = true;
+    if (failure == "folder that cannot be written")
+        path = QStringLiteral("/sys/graph.png"); // no one may create files there, not even root
+    else if (failure == "unknown extension")
+        path = dir.filePath("graph.bmp");
+    else if (failure == "replacement declined")
+        replace = false;
+    if (!path.startsWith("/sys"))
+        writeContents(path, old);
+
+    // A full disk: the file system takes no more than a few bytes of any file.
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit before_limits = limits;
+    if (failure == "disk full") {
+        std::signal(SIGXFSZ, SIG_IGN);
+        limits.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limits), 0);
+    }
+    DialogAnswers answers(path, replace);
+    command(window, "saveGraph")->trigger();
+    setrlimit(RLIMIT_FSIZE, &before_limits);
+
+    if (failure == "replacement declined") {
+        QCOMPARE(answers.questions.size(), 1);
+        QCOMPARE(answers.warnings, QStringList());
+    } else {
+        QCOMPARE(answers.warnings.size(), 1);
+        QVERIFY2(answers.warnings.first().contains("«" + path + "»"),
+                 qPrintable(answers.warnings.first()));
+    }
+    if (failure == "unknown extension")
+        QVERIFY2(answers.warnings.first().contains("«.bmp»"), qPrintable(answers.warnings.first()));
+    if (path.startsWith("/sys"))
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(contents(path), old);
+    // Nothing half written is left beside the file.
+    if (!path.startsWith("/sys"))
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+    QVERIFY(shown(window) == before);
+    QCOMPARE(window.picture()->drawings().size(), drawings);
+}
+
+void TestExport::shouldFollowTheChosenTypeAndExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::newRow("no extension, PNG chosen") << "graph" << "" << "graph.png" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, SVG chosen") << "graph" << "Векторный рисунок SVG (*.svg)"
+                                              << "graph.svg" << QByteArray("<?xml");
+    QTest::newRow("no extension, PDF chosen") << "graph" << "Документ PDF (*.pdf)" << "graph.pdf"
+                                              << QByteArray("%PDF");
+    QTest::newRow("extension over the filter") << "graph.pdf" << "Рисунок PNG (*.png)"
+                                               << "graph.pdf" << QByteArray("%PDF");
+    QTest::newRow("capital extension") << "GRAPH.SVG" << "" << "GRAPH.SVG" << QByteArray("<?xml");
+}
+
+void TestExport::shouldFollowTheChosenTypeAndExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, signature);
+    ProgramWindow window(QStringLiteral("areaplot"));
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QTemporaryDir dir;
+    DialogAnswers answers(dir.filePath(typed));
+    answers.filter = filter;
+    command(window, "saveGraph")->trigger();
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(answers.nameSuggested, QStringLiteral("areaplot.png"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(contents(dir.filePath(written)).startsWith(signature));
+
+    // The next save opens where this one went.
+    DialogAnswers again(dir.filePath("second.png"));
+    command(window, "saveGraph")->trigger();
+    QCOMPARE(again.folderShown, QDir(dir.path()).absolutePath());
+}
+
+void TestExport::shouldOfferTheCommandsOnTheCanvas_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const QString &program : programs) {
+        QTest::addRow("%s, Shift+F10", qPrintable(program))
+            << program << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addRow("%s, Menu key", qPrintable(program))
+            << program << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+}
+
+void TestExport::shouldOfferTheCommandsOnTheCanvas()
+{
+    QFETCH(QString, program);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.picture()->setFocus(Qt::TabFocusReason);
+    QStringList shownItems;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu->actions())
+            shownItems << action->text() + " | " + action->shortcut().toString();
+        menu->close();
+    });
+    QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C",
+                                          "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P"}));
+}
+
+void TestExport::shouldKeepCtrlCForTheTextBoxes_data()
+{
+    addProgramRows();
+}
+
+void TestExport::shouldKeepCtrlCForTheTextBoxes()
+{
+    QFETCH(QString, program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type({"1.25"});
+    QLineEdit *box = window.box("Text1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+
+    window.picture()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.picture(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+
+    // Saving and printing answer their keys from a text box too.
+    box->setFocus();
+    {
+        DialogAnswers answers(QString{});
+        QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
+    }
+    window.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form()));
+    QTemporaryDir dir;
+    DialogAnswers saving(dir.filePath("fromthebox.png"));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(dir.filePath("fromthebox.png")));
+}
+
+void TestExport::shouldDoNothingWhenPrintingIsCancelled_data()
+{
+    addProgramRows();
+}
+
+void TestExport::shouldDoNothingWhenPrintingIsCancelled()
+{
+    QFETCH(QString, program);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(program).first());
+    window.graph();
+    const QImage before = shown(window);
+    DialogAnswers answers(QString{});
+    command(window, "printGraph")->trigger();
+    QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
+    QCOMPARE(answers.warnings, QStringList());
+    QVERIFY(shown(window) == before);
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
