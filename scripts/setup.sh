@@ -8,17 +8,19 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Qt 6 (qt6-base-dev brings the platform
-# plugins), Qt's own Russian texts and the fonts the windows ask for or fall back to.
+# plugins and printing, qt6-svg-dev the SVG writer for saving graphs), Qt's own Russian texts
+# and the fonts the windows ask for or fall back to.
 run_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
 )
 # Testing: a private X server and the tools that drive and photograph the windows, the
-# icon renderer, the desktop and package checkers and man, a Wayland compositor, the accessibility
-# bus, Google Benchmark, valgrind, and clang with libFuzzer.
+# icon and SVG renderer, the PDF renderer and the clipboard reader for saved and copied graphs,
+# the desktop and package checkers and man, a Wayland compositor, the accessibility bus,
+# Google Benchmark, valgrind, and clang with libFuzzer.
 test_packages=(
-    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
+    xvfb xauth xdotool x11-utils imagemagick librsvg2-bin poppler-utils xclip
     desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-14-dev
@@ -76,6 +78,6 @@ fi
 
 echo "Installing: ${missing[*]}"
 # sudo drops the environment, so the front end is set inside it.
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 "${apt[@]}" update
 "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -147,9 +147,10 @@ void FormulaWindow::saveGraph()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString name = QCoreApplication::applicationName().isEmpty()
-                             ? QStringLiteral("graph")
-                             : QCoreApplication::applicationName();
+    // The suggested name is the program's own, the last part of its menu entry's id.
+    QString name = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
+    if (name.isEmpty())
+        name = QStringLiteral("graph");
 
     QFileDialog dialog(this, saveDialogTitle(), folder);
     dialog.setObjectName(QStringLiteral("saveGraphDialog"));

@@ -225,7 +225,7 @@ void TestExport::initTestCase()
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     failOnUnexpectedWarnings();
     prepareProgramWindows();
-    QCoreApplication::setApplicationName(QStringLiteral("areaplot"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.calculusplots.areaplot"));
 }
 
 void TestExport::init()

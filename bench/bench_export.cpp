@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What taking the graph out of the window costs: the picture of 1 and of 100 graphs made
+// into PNG, SVG and PDF files, with their sizes, and the memory the canvas holds for each
+// graph it keeps. Run offscreen at a scale factor of 1.
+
+#include "areaplot/form1.h"
+#include "core/drawing/picture.h"
+#include "core/export/graphexport.h"
+#include "core/window/fonts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+// A window whose canvas holds `graphs` parabolas, each a little wider than the one before.
+std::unique_ptr<areaplot::Form1> windowWith(int graphs)
+{
+    auto form = std::make_unique<areaplot::Form1>();
+    form->show();
+    QCoreApplication::processEvents();
+    const QStringList texts{"1", "0", "-4", "-1", "2"};
+    for (int i = 0; i < texts.size(); ++i)
+        form->findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
+    for (int i = 0; i < graphs; ++i) {
+        form->findChild<QLineEdit *>("Text1")->setText(QString::number(1.0 + i / 50.0));
+        form->findChild<QPushButton *>("Command1")->click();
+    }
+    return form;
+}
+
+enum Kind { Png, Svg, Pdf };
+
+void save(benchmark::State &state, Kind kind)
+{
+    const auto form = windowWith(int(state.range(0)));
+    const Picture &picture = *form->findChild<Picture *>("Picture1");
+    const QString caption = picture.accessibleDescription();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QByteArray data;
+        switch (kind) {
+        case Png:
+            data = graphexport::pngData(picture);
+            break;
+        case Svg:
+            data = graphexport::svgData(picture, "areaplot", caption);
+            break;
+        case Pdf:
+            data = graphexport::pdfData(picture, "areaplot", caption);
+            break;
+        }
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.counters["file_bytes"] = double(bytes);
+}
+
+// The heap the canvas holds for its graphs beyond the image: 100 graphs against 1.
+void heldPerGraph(benchmark::State &state)
+{
+    double perGraph = 0;
+    for (auto _ : state) {
+        const auto one = windowWith(1);
+        const std::size_t before = mallinfo2().uordblks;
+        const auto many = windowWith(100);
+        const std::size_t after = mallinfo2().uordblks;
+        const auto baseline = windowWith(1);
+        const std::size_t again = mallinfo2().uordblks;
+        // What a window of 100 graphs takes beyond a window of 1, per extra graph.
+        const double hundred = double(after) - double(before);
+        const double single = double(again) - double(after);
+        perGraph = (hundred - single) / 99.0;
+    }
+    state.counters["bytes_per_graph"] = perGraph;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "1");
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    for (const auto &[name, kind] : {std::pair{"BM_Save/png", Png}, std::pair{"BM_Save/svg", Svg},
+                                     std::pair{"BM_Save/pdf", Pdf}})
+        benchmark::RegisterBenchmark(name, [kind = kind](benchmark::State &state) {
+            save(state, kind);
+        })->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HeldPerGraph", heldPerGraph)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
