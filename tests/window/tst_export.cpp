@@ -7,6 +7,7 @@
 
 #include "core/drawing/picture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -458,17 +459,27 @@ void TestExport::shouldOfferTheCommandsOnTheCanvas()
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Active));
     window.picture()->setFocus(Qt::TabFocusReason);
+    // The menu as the keyboard meets it: its items and keys, what a screen reader names
+    // them, and the first item chosen with Down and Enter.
     QStringList shownItems;
+    QStringList spokenItems;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         for (QAction *action : menu->actions())
             shownItems << action->text() + " | " + action->shortcut().toString();
-        menu->close();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; accessible && i < accessible->childCount(); ++i)
+            spokenItems << accessible->child(i)->text(QAccessible::Name);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C",
                                           "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P"}));
+    QCOMPARE(spokenItems,
+             (QStringList{"Копировать график", "Сохранить график…", "Печать…"}));
+    QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
 void TestExport::shouldKeepCtrlCForTheTextBoxes_data()
