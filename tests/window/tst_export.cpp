@@ -293,6 +293,14 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     const int reach = qRound(window.picture()->devicePixelRatioF());
     QCOMPARE(unmatchedPixels(canvas, svg, reach), QString());
     QCOMPARE(unmatchedPixels(svg, canvas, reach), QString());
+    // The axes are one-pixel lines through the middles of pixels: drawn crisp, they lie on
+    // the very column and row of the drawing area that the canvas sets, not merely within a
+    // pixel of them.
+    const auto areaPixel = [reach](QPoint device) {
+        return QPoint(device.x() / reach, device.y() / reach);
+    };
+    if (graphCount > 0)
+        QCOMPARE(areaPixel(axes(svg)), areaPixel(axes(canvas)));
     const QByteArray svgText = contents(dir.filePath("graph.svg"));
     QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
