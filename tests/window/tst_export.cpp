@@ -497,6 +497,16 @@ void TestExport::shouldKeepCtrlCForTheTextBoxes()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
 
+    // Nor does the graph go onto the clipboard while a button has the focus: only the
+    // focused canvas copies it.
+    auto *graphButton = window.form()->findChild<QWidget *>(QStringLiteral("Command1"));
+    QVERIFY(graphButton);
+    graphButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(graphButton->hasFocus());
+    QTest::keyClick(graphButton, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+
     window.picture()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window.picture(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
