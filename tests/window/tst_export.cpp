@@ -327,6 +327,24 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         QVERIFY2(std::abs(offset.x() - (page.width() - canvas.width()) / 2.0) <= 1.5,
                  qPrintable(QStringLiteral("the graph starts at %1 on a page %2 wide")
                                 .arg(offset.x()).arg(page.width())));
+        // Down the page, the graph and the caption under it are centred together between the
+        // 15 mm margins: as much room above the graph as below the caption's last line, give
+        // or take the white below that line's letters, less than a line of 12 points.
+        int lastRow = page.height() - 1;
+        const auto rowDrawn = [&page](int y) {
+            for (int x = 0; x < page.width(); ++x)
+                if (isDrawn(page.pixel(x, y)))
+                    return true;
+            return false;
+        };
+        while (lastRow > 0 && !rowDrawn(lastRow))
+            --lastRow;
+        const double margin = 15.0 / 25.4 * dpi;
+        const double above = offset.y() - margin;
+        const double below = page.height() - margin - (lastRow + 1);
+        QVERIFY2(std::abs(above - below) <= 12.0 / 72.0 * dpi,
+                 qPrintable(QStringLiteral("%1 px above the graph, %2 px below the caption")
+                                .arg(above).arg(below)));
     }
     const QString text = QString::fromUtf8(
         run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), QStringLiteral("-")}));
