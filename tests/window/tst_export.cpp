@@ -294,6 +294,14 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     const int reach = qRound(window.picture()->devicePixelRatioF());
     QCOMPARE(unmatchedPixels(canvas, svg, reach), QString());
     QCOMPARE(unmatchedPixels(svg, canvas, reach), QString());
+    // The axes are one-pixel lines through the middles of pixels: drawn crisp, they lie on
+    // the very column and row of the drawing area that the canvas sets, not merely within a
+    // pixel of them.
+    const auto areaPixel = [reach](QPoint device) {
+        return QPoint(device.x() / reach, device.y() / reach);
+    };
+    if (graphCount > 0)
+        QCOMPARE(areaPixel(axes(svg)), areaPixel(axes(canvas)));
     const QByteArray svgText = contents(dir.filePath("graph.svg"));
     QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
@@ -320,6 +328,24 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         QVERIFY2(std::abs(offset.x() - (page.width() - canvas.width()) / 2.0) <= 1.5,
                  qPrintable(QStringLiteral("the graph starts at %1 on a page %2 wide")
                                 .arg(offset.x()).arg(page.width())));
+        // Down the page, the graph and the caption under it are centred together between the
+        // 15 mm margins: as much room above the graph as below the caption's last line, give
+        // or take the white below that line's letters, less than a line of 12 points.
+        int lastRow = page.height() - 1;
+        const auto rowDrawn = [&page](int y) {
+            for (int x = 0; x < page.width(); ++x)
+                if (isDrawn(page.pixel(x, y)))
+                    return true;
+            return false;
+        };
+        while (lastRow > 0 && !rowDrawn(lastRow))
+            --lastRow;
+        const double margin = 15.0 / 25.4 * dpi;
+        const double above = offset.y() - margin;
+        const double below = page.height() - margin - (lastRow + 1);
+        QVERIFY2(std::abs(above - below) <= 12.0 / 72.0 * dpi,
+                 qPrintable(QStringLiteral("%1 px above the graph, %2 px below the caption")
+                                .arg(above).arg(below)));
     }
     const QString text = QString::fromUtf8(
         run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), QStringLiteral("-")}));
@@ -497,6 +523,16 @@ void TestExport::shouldKeepCtrlCForTheTextBoxes()
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+
+    // Nor does the graph go onto the clipboard while a button has the focus: only the
+    // focused canvas copies it.
+    auto *graphButton = window.form()->findChild<QWidget *>(QStringLiteral("Command1"));
+    QVERIFY(graphButton);
+    graphButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(graphButton->hasFocus());
+    QTest::keyClick(graphButton, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
 
