@@ -33,7 +33,8 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    setFocusPolicy(Qt::TabFocus);
+    // Tab and a click give it the focus, for Ctrl+C and the Menu key.
+    setFocusPolicy(Qt::StrongFocus);
     static const bool accessibleAsPicture = [] {
         QAccessible::installFactory(accessiblePicture);
         return true;

@@ -7,6 +7,8 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,12 +32,86 @@ int labelDotsPerInch(const Picture &picture)
                           : image.logicalDpiY();
 }
 
-// Draws every graph on the canvas into painter, in the drawing area's pixel coordinates.
-void drawPicture(QPainter &painter, const Picture &picture)
+// What a vector drawing of the canvas is made from: the graphs drawn so far, the drawing
+// area's size and the labels' font, at the resolution the canvas draws them.
+struct Scene {
+    explicit Scene(const Picture &picture)
+        : drawings(picture.drawings()), area(picture.areaSize()),
+          // The family the canvas really draws with, so that an SVG renderer looks for it.
+          font(QFontInfo(picture.font()).family()), dotsPerInch(labelDotsPerInch(picture))
+    {
+        const QFont labels = picture.font();
+        font.setPointSizeF(labels.pointSizeF());
+        font.setBold(labels.bold());
+        font.setItalic(labels.italic());
+    }
+
+    std::vector<KeptDrawing> drawings;
+    QSize area;
+    QFont font;
+    int dotsPerInch;
+};
+
+// Draws every graph of the scene into painter, in the drawing area's pixel coordinates.
+void drawScene(QPainter &painter, const Scene &scene)
 {
-    VectorCanvas canvas(painter, picture.areaSize(), picture.font(), labelDotsPerInch(picture));
-    picture.replay(canvas);
+    VectorCanvas canvas(painter, scene.area, scene.font, scene.dotsPerInch);
+    for (const KeptDrawing &drawing : scene.drawings)
+        drawing.draw(canvas, drawing.inputs);
 }
+
+QByteArray svgOf(const Scene &scene, const QString &title, const QString &description)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(scene.area);
+    generator.setViewBox(QRect(QPoint(0, 0), scene.area));
+    generator.setResolution(scene.dotsPerInch);
+    generator.setTitle(title);
+    generator.setDescription(description);
+    QPainter painter(&generator);
+    drawScene(painter, scene);
+    painter.end();
+    return data;
+}
+
+const QString svgType = QStringLiteral("image/svg+xml");
+
+// Clipboard data that draws its SVG from the graphs as they were when copied, on demand:
+// for a hundred graphs that takes a third of a second, which only a paste should cost.
+class GraphMimeData : public QMimeData {
+public:
+    GraphMimeData(const Picture &picture, QString title, QString description)
+        : m_scene(picture), m_title(std::move(title)), m_description(std::move(description))
+    {
+        setImageData(picture.shownImage());
+    }
+
+    QStringList formats() const override { return QMimeData::formats() << svgType; }
+
+    bool hasFormat(const QString &type) const override
+    {
+        return type == svgType || QMimeData::hasFormat(type);
+    }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType metaType) const override
+    {
+        if (type != svgType)
+            return QMimeData::retrieveData(type, metaType);
+        if (m_svg.isEmpty())
+            m_svg = svgOf(m_scene, m_title, m_description);
+        return m_svg;
+    }
+
+private:
+    Scene m_scene;
+    QString m_title;
+    QString m_description;
+    mutable QByteArray m_svg;
+};
 
 } // namespace
 
@@ -75,20 +151,13 @@ QByteArray pngData(const Picture &picture)
 
 QByteArray svgData(const Picture &picture, const QString &title, const QString &description)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    const QSize area = picture.areaSize();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(area);
-    generator.setViewBox(QRect(QPoint(0, 0), area));
-    generator.setResolution(labelDotsPerInch(picture));
-    generator.setTitle(title);
-    generator.setDescription(description);
-    QPainter painter(&generator);
-    drawPicture(painter, picture);
-    painter.end();
-    return data;
+    return svgOf(Scene(picture), title, description);
+}
+
+QMimeData *clipboardData(const Picture &picture, const QString &title,
+                         const QString &description)
+{
+    return new GraphMimeData(picture, title, description);
 }
 
 bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption)
@@ -120,7 +189,7 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
-    drawPicture(painter, picture);
+    drawScene(painter, Scene(picture));
     painter.restore();
     if (!caption.isEmpty()) {
         painter.setPen(Qt::black);

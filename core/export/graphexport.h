@@ -10,6 +10,7 @@
 #include <optional>
 
 class Picture;
+class QMimeData;
 class QPagedPaintDevice;
 
 /// The picture on the canvas, taken out of the window: as the PNG image the canvas shows,
@@ -31,6 +32,11 @@ QByteArray pngData(const Picture &picture);
 /// Every graph on the canvas drawn again as an SVG drawing of the drawing area's size in
 /// pixels, with title and description.
 QByteArray svgData(const Picture &picture, const QString &title, const QString &description);
+
+/// The picture for the clipboard: the PNG image, and the SVG drawing of the graphs drawn so
+/// far, made only when a program pasting asks for it.
+QMimeData *clipboardData(const Picture &picture, const QString &title,
+                         const QString &description);
 
 /// Paints one page on device: the graph as a vector drawing, centred and as large as fits
 /// with its proportions kept, and under it caption. False when the device cannot be

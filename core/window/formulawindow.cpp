@@ -112,7 +112,8 @@ void FormulaWindow::describeGraph(const QString &description)
 void FormulaWindow::showArea(std::optional<float> area)
 {
     if (area && std::isfinite(*area)) {
-        m_result->setText(NumberToText(*area));
+        m_shownArea = NumberToText(*area);
+        m_result->setText(m_shownArea);
         return;
     }
     refuseArea(areaOverflowText());
@@ -121,6 +122,7 @@ void FormulaWindow::showArea(std::optional<float> area)
 void FormulaWindow::refuseArea(const QString &text)
 {
     m_result->clear();
+    m_shownArea.clear();
     showWarning(this, areaProblemTitle(), text);
 }
 
@@ -131,11 +133,8 @@ QLineEdit *FormulaWindow::textBox(const char *name) const
 
 void FormulaWindow::copyGraph()
 {
-    auto *data = new QMimeData;
-    data->setImageData(m_picture->shownImage());
-    data->setData(QStringLiteral("image/svg+xml"),
-                  graphexport::svgData(*m_picture, drawingTitle(), caption()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(
+        graphexport::clipboardData(*m_picture, drawingTitle(), caption()));
 }
 
 void FormulaWindow::saveGraph()
@@ -220,7 +219,8 @@ void FormulaWindow::printGraph()
 
 QString FormulaWindow::caption() const
 {
-    return pageCaption(m_picture->accessibleDescription(), m_result->text());
+    // The area as the program showed it, not whatever may have been typed into the box since.
+    return pageCaption(m_picture->accessibleDescription(), m_shownArea);
 }
 
 QString FormulaWindow::drawingTitle() const

@@ -70,5 +70,6 @@ private:
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;
     QString m_saveFolder; // where the last file was saved; empty before the first
+    QString m_shownArea;  // the area the program last showed in Text6; empty when none
 
 };

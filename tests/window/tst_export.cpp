@@ -307,7 +307,10 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
 
     // The PDF page: the graph as wide as the page between its margins, centred, and the
-    // description and the area under it.
+    // description and the area under it: the area the program showed, not a text typed over
+    // it since.
+    const QString shownArea = window.result();
+    window.box("Text6")->setText(QStringLiteral("typed over"));
     {
         DialogAnswers answers(dir.filePath("graph.pdf"));
         command(window, "saveGraph")->trigger();
@@ -352,8 +355,9 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     QVERIFY2(withoutBlanks(text).contains(withoutBlanks(window.picture()->accessibleDescription())),
              qPrintable(text));
     if (graphCount > 0)
-        QVERIFY2(withoutBlanks(text).contains(withoutBlanks("Площадь фигуры: " + window.result())),
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks("Площадь фигуры: " + shownArea)),
                  qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("typed over")), qPrintable(text));
 }
 
 void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
@@ -536,7 +540,9 @@ void TestExport::shouldKeepCtrlCForTheTextBoxes()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.25"));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
 
-    window.picture()->setFocus(Qt::TabFocusReason);
+    // A click gives the canvas the focus, as Tab does.
+    QTest::mouseClick(window.picture(), Qt::LeftButton, {}, window.picture()->rect().center());
+    QCOMPARE(QApplication::focusWidget(), window.picture());
     QTest::keyClick(window.picture(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 
