@@ -41,8 +41,7 @@ static_assert(FLT_EVAL_METHOD == 0);
 int main() { return 0; }" EVALUATES_IN_OWN_TYPE)
 unset(CMAKE_REQUIRED_FLAGS)
 if(NOT EVALUATES_IN_OWN_TYPE)
-    message(FATAL_ERROR "FLT_EVAL_METHOD is not 0: with ${exact_arithmetic_flags} this compiler "
-        "evaluates floating-point expressions wider than their type")
+    message(FATAL_ERROR "FLT_EVAL_METHOD is not 0: doubles would be computed wider than double")
 endif()
 
 # On 32-bit x86 the program checks before anything else runs that the processor has SSE2,
