@@ -17,7 +17,7 @@
 # network) and never changed by a run, which builds in a scratch /tmp inside it. A root that
 # is not there yet is not made on a machine with fewer than four processors: that is said
 # in one line, and nothing else is left out. Quiet unless something fails; prints one line
-# per architecture with how long it took. Needs root (debootstrap, chroot, mount).
+# with what passed and how long it took. Needs root (debootstrap, chroot, mount).
 # usage: foreign.sh ARCH...   (arm64, i386)
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -166,6 +166,8 @@ test_command() {
 }
 
 status=0
+started=$(date +%s)
+done_lines=()
 for arch in "$@"; do
     begin=$(date +%s)
     # The root's key: the suite, the mirror, how the root is made and what it installs.
@@ -233,7 +235,7 @@ for arch in "$@"; do
         echo "the package test made no lintian-clean package for $arch" >>"$log"
         result=1
     fi
-    passed=$(grep -E '^[0-9]+% tests passed' "$log" || true)
+    passed=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/all \1 tests passed/p' "$log")
     unmount_all
     if [ "$result" -ne 0 ]; then
         echo "$me $arch: FAILED after $(($(date +%s) - begin)) s; the end of its output:"
@@ -241,6 +243,10 @@ for arch in "$@"; do
         status=1
         continue
     fi
-    echo "$me $arch: ${passed:-the tests passed}, package lintian-clean, $(($(date +%s) - begin)) s with $jobs processors$made"
+    done_lines+=("$arch: ${passed:-the tests passed} and its package is lintian-clean, $(($(date +%s) - begin)) s$made")
 done
+if [ ${#done_lines[@]} -gt 0 ]; then
+    line=$(printf '%s; ' "${done_lines[@]}")
+    echo "$me: ${line%; } ($(($(date +%s) - started)) s in all, $jobs processors)"
+fi
 exit "$status"
