@@ -7,6 +7,17 @@
 # flags, so -O and -g stay the build type's. Not for Debug, where _FORTIFY_SOURCE would
 # warn without optimisation, nor for the sanitized build.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+# A cross build takes the flags of the Debian architecture its compiler targets, and
+# its package is made for that architecture (cmake/Packaging.cmake).
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+        OUTPUT_VARIABLE target_type OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${target_type} -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE DEBIAN_HOST_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    set(ENV{DEB_HOST_ARCH} ${DEBIAN_HOST_ARCHITECTURE})
+endif()
 if(DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
     if(NOT DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
         set(ENV{DEB_BUILD_MAINT_OPTIONS} hardening=+all)

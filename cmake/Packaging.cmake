@@ -30,6 +30,12 @@ each one window with a Russian interface. areaplot plots a parabola and
 computes its definite integral between two bounds; crossplot plots a
 parabola and a line, marks where they meet and computes the area enclosed
 between them.")
+# Debian's i386 port runs on processors without SSE2, which these programs need there.
+if(TARGET_X86_32)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "
+On 32-bit x86 the programs need a processor with SSE2 (a Pentium 4,
+Athlon 64 or later); on one without, they say so and exit.")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -38,4 +44,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-crosextra-carlito, fonts-liberation2, fonts-paratype, fonts-dejavu-core")
 # Qt's own Russian texts, and the platform plugin for Wayland sessions.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# A cross build's package is for the architecture it was built for, and dpkg-shlibdeps
+# looks for the libraries of that architecture (cmake/DebianBuildFlags.cmake).
+if(DEBIAN_HOST_ARCHITECTURE)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_HOST_ARCHITECTURE})
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackHostArchitecture.cmake)
+    file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+        "set(ENV{DEB_HOST_ARCH} \"${DEBIAN_HOST_ARCHITECTURE}\")\n")
+endif()
 include(CPack)

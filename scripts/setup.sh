@@ -25,6 +25,8 @@ test_packages=(
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-14-dev
 )
+# On 32-bit x86, an emulator of a processor without SSE2, for the test of the programs' check.
+[ "$(dpkg --print-architecture)" != i386 ] || test_packages+=(qemu-user-static)
 # Packaging: dpkg-buildflags and dpkg-shlibdeps, and file, which cpack runs on the programs.
 package_packages=(dpkg-dev file)
 

@@ -6,16 +6,17 @@
 #include <QTest>
 
 /// In the build of the arithmetic for processors with fused multiply-add
-/// (FUSED_MULTIPLY_ADD_BUILD, compiled for x86-64-v3), skips the whole test where this
-/// processor cannot run it. Call it first in initTestCase, before any arithmetic.
+/// (FUSED_MULTIPLY_ADD_BUILD, compiled for x86-64-v3, made only on x86-64), skips the whole
+/// test where this processor cannot run it. Call it first in initTestCase, before any
+/// arithmetic. Elsewhere it does nothing: the processor ran the usual build already.
+#ifdef FUSED_MULTIPLY_ADD_BUILD
 #define skipWithoutFusedMultiplyAdd()                                                              \
     do {                                                                                           \
-        if (fusedMultiplyAddBuild && !__builtin_cpu_supports("x86-64-v3"))                         \
+        if (!__builtin_cpu_supports("x86-64-v3"))                                                  \
             QSKIP("no fused multiply-add (x86-64-v3: FMA, AVX2) on this processor");               \
     } while (false)
-
-#ifdef FUSED_MULTIPLY_ADD_BUILD
-inline constexpr bool fusedMultiplyAddBuild = true;
 #else
-inline constexpr bool fusedMultiplyAddBuild = false;
+#define skipWithoutFusedMultiplyAdd()                                                              \
+    do {                                                                                           \
+    } while (false)
 #endif

@@ -16,16 +16,19 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <vector>
 
 // The graph taken out of the window: the PNG file and the clipboard's image are what the
 // canvas shows, pixel for pixel; the SVG and PDF drawings, rendered by other programs, show
@@ -132,16 +135,29 @@ QImage shown(const ProgramWindow &window)
     return picture->grab(picture->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Runs a program of Debian's on a file; its standard output, or a failure.
-QByteArray run(const QString &program, const QStringList &arguments)
+// Runs one of Debian's renderers, which write their results to files, and waits for it;
+// false with a warning when it fails. posix_spawn rather than QProcess, whose way of starting
+// a child an emulator of another processor (qemu-user) refuses.
+bool run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-        return {};
+    std::vector<QByteArray> texts{program.toLocal8Bit()};
+    for (const QString &argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        qWarning("cannot start %s", argv[0]);
+        return false;
     }
-    return process.readAllStandardOutput();
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        qWarning("%s failed", argv[0]);
+        return false;
+    }
+    return true;
 }
 
 // The SVG file drawn by librsvg at the given size.
@@ -350,8 +366,8 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
                  qPrintable(QStringLiteral("%1 px above the graph, %2 px below the caption")
                                 .arg(above).arg(below)));
     }
-    const QString text = QString::fromUtf8(
-        run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), QStringLiteral("-")}));
+    QVERIFY(run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")}));
+    const QString text = QString::fromUtf8(contents(dir.filePath("graph.txt")));
     QVERIFY2(withoutBlanks(text).contains(withoutBlanks(window.picture()->accessibleDescription())),
              qPrintable(text));
     if (graphCount > 0)

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A test that meets an unexpected warning or warning box fails with what it said, and
-// goes on, instead of waiting for a user until CTest kills it. Each case runs a test
-// function of this program in a program of its own and reads what that one reports.
+// goes on, instead of waiting for a user until CTest kills it. CTest first runs each case,
+// a test function of this program, in a program of its own, which must fail and writes
+// its report to unexpecteddialog-FUNCTION.txt in the working folder
+// (tests/window/CMakeLists.txt); this test reads those reports. It starts no process
+// itself, so that it runs the same under an emulator of another processor.
 
 #include "support/testsupport.h"
 
 #include "core/window/messages.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -56,22 +58,19 @@ void TestUnexpectedDialog::shouldFailWithWhatWasSaidAndGoOn()
     QFETCH(QString, function);
     QFETCH(QStringList, reported);
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childVariable, function);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-    QVERIFY(child.waitForStarted());
-    // Far less than CTest's limit: a child that waits for a user is stopped here.
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL(qPrintable("The test waited for a user: " + child.readAll()));
-    }
-    const QString output = QString::fromUtf8(child.readAll());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() != 0, qPrintable(output));
+    QFile report(QStringLiteral("unexpecteddialog-%1.txt").arg(function));
+    QVERIFY2(report.open(QIODevice::ReadOnly),
+             qPrintable(report.fileName() + ": " + report.errorString() +
+                        " (CTest's test tst_unexpecteddialog_" + function + " writes it)"));
+    const QString output = QString::fromUtf8(report.readAll());
+    // A report is read once: a case that did not run again leaves none.
+    report.remove();
+    // The case ran to its end, and failed.
+    QVERIFY2(output.contains("********* Finished testing of TestUnexpectedDialog *********"),
+             qPrintable(output));
+    QVERIFY2(output.contains(QRegularExpression("^Totals: .* [1-9][0-9]* failed,",
+                                                QRegularExpression::MultilineOption)),
+             qPrintable(output));
     for (const QString &line : reported)
         QVERIFY2(output.contains(line), qPrintable(output));
     // The test went on after the box closed.

@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds everything and runs the whole test suite, the Debian package and its lintian check
+# included, for another Debian 12 architecture, in a Debian 12 root of its own:
+#   i386    natively, in an i386 root (a 64-bit x86 kernel runs it), with the README's test
+#           command, scripts/test.sh;
+#   arm64   cross-built in an amd64 root that has dpkg's arm64 architecture added
+#           (crossbuild-essential-arm64, the :arm64 Qt packages and
+#           cmake/toolchains/aarch64-linux-gnu.cmake), the tests run under qemu-user, which
+#           the kernel's binfmt_misc starts for arm64 programs: mounted and registered here
+#           when missing, with one line that says so.
+# Each root is made once with debootstrap and the project's own set-up (scripts/setup.sh
+# --tests, and for arm64 the cross packages), and kept under
+#   ${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}/foreign-root-ARCH-KEY
+# where KEY is a hash of what it holds; it is made again when missing (this needs the
+# network) and never changed by a run, which builds in a scratch /tmp inside it. A root that
+# is not there yet is not made on a machine with fewer than four processors: that is said
+# in one line, and nothing else is left out. Quiet unless something fails; prints one line
+# with what passed and how long it took. Needs root (debootstrap, chroot, mount).
+# usage: foreign.sh ARCH...   (arm64, i386)
+set -euo pipefail
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+me=$(basename "$0")
+cache=${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}
+mkdir -p "$cache"
+suite=bookworm
+mirror=http://deb.debian.org/debian
+jobs=$(nproc)
+work=$(mktemp -d /var/tmp/foreign.XXXXXX)
+mounted=()
+# shellcheck disable=SC2317 # called by the traps below
+cleanup() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" 2>/dev/null || true
+    done
+    mounted=()
+    rm -rf --one-file-system "$work" 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'cleanup; exit 130' INT TERM
+[ $# -gt 0 ] || { echo "usage: $0 ARCH...   (arm64, i386)" >&2; exit 2; }
+for arch in "$@"; do
+    case $arch in
+    arm64 | i386) ;;
+    *) echo "usage: $0 ARCH...   (arm64, i386)" >&2; exit 2 ;;
+    esac
+done
+[ "$(id -u)" -eq 0 ] || { echo "$me: needs root (debootstrap, chroot, mount)"; exit 1; }
+
+
+# Installs the build machine's own tools that are missing: host_packages PACKAGE...
+host_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "$me: installing on this machine: ${missing[*]}"
+    {
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update &&
+            DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y \
+                --no-install-recommends "${missing[@]}"
+    } >"$work/host-apt.log" 2>&1 || { tail -n 20 "$work/host-apt.log"; return 1; }
+}
+
+# The kernel starts arm64 programs with qemu-user, also inside a root (the handler's F flag).
+arm64_handler() {
+    local misc=/proc/sys/fs/binfmt_misc
+    if [ ! -e "$misc/register" ]; then
+        mount -t binfmt_misc binfmt_misc "$misc" 2>/dev/null || {
+            echo "$me arm64: the kernel refused to mount binfmt_misc, so arm64 programs cannot run here"
+            return 1
+        }
+        echo "$me arm64: mounted binfmt_misc at $misc"
+    fi
+    if ! grep -q -x enabled "$misc/qemu-aarch64" 2>/dev/null; then
+        { update-binfmts --import qemu-aarch64 && update-binfmts --enable qemu-aarch64; } \
+            >"$work/binfmt.log" 2>&1 || true
+        grep -q -x enabled "$misc/qemu-aarch64" 2>/dev/null || {
+            echo "$me arm64: the kernel refused qemu-user's handler for arm64 programs: $(tr '\n' ' ' <"$work/binfmt.log")"
+            return 1
+        }
+        echo "$me arm64: registered qemu-user's binfmt_misc handler for arm64 programs"
+    fi
+    grep -q '^flags: .*F' "$misc/qemu-aarch64" || {
+        echo "$me arm64: the binfmt_misc handler for arm64 programs lacks the F flag, so it cannot work inside a root"
+        return 1
+    }
+}
+
+# Mounts what programs in the root need, for this run only: mount_in ROOT TYPE DIR [OPTIONS].
+mount_in() {
+    mkdir -p "$1/$3"
+    mount -t "$2" ${4:+-o "$4"} "$2" "$1/$3"
+    mounted+=("$1/$3")
+}
+mount_all() {
+    mount_in "$1" proc proc
+    mount_in "$1" sysfs sys
+    mount_in "$1" devpts dev/pts newinstance,ptmxmode=0666
+    mount_in "$1" tmpfs dev/shm mode=1777
+    mount_in "$1" tmpfs tmp mode=1777
+}
+unmount_all() {
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}"
+    done
+    mounted=()
+}
+
+# The :arm64 packages that the arm64 programs and tests build with or load, beside the
+# build machine's own tools, which scripts/setup.sh --tests installs.
+cross_packages=(crossbuild-essential-arm64 qemu-user-static
+    qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 qt6-wayland:arm64 libbenchmark-dev:arm64)
+
+# Makes a Debian 12 root for ARCH in DIR, with everything the tests need and an ordinary
+# user, builder, who runs them: make_root ARCH DIR, in a shell with set -e.
+make_root() {
+    local arch=$1 dir=$2 debootstrap_arch=$1
+    [ "$arch" = arm64 ] && debootstrap_arch=amd64
+    debootstrap --variant=minbase --arch="$debootstrap_arch" "$suite" "$dir" "$mirror"
+    cat >"$dir/etc/apt/sources.list" <<EOF
+deb $mirror $suite main
+deb $mirror $suite-updates main
+deb http://deb.debian.org/debian-security $suite-security main
+EOF
+    cp /etc/resolv.conf "$dir/etc/resolv.conf"
+    mount_all "$dir"
+    cp "$project/scripts/setup.sh" "$dir/tmp/setup.sh"
+    chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        bash /tmp/setup.sh --tests
+    if [ "$arch" = arm64 ]; then
+        chroot "$dir" dpkg --add-architecture arm64
+        chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=900 update
+        chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends \
+            "${cross_packages[@]}"
+    fi
+    chroot "$dir" apt-get clean
+    chroot "$dir" useradd --create-home --shell /bin/bash builder
+    unmount_all
+}
+
+# Runs COMMAND in the root as builder, in the copy of the project: as_builder ROOT COMMAND.
+as_builder() {
+    chroot --userspec=builder:builder "$1" env -i HOME=/tmp/home LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/bin:/usr/bin:/bin CTEST_PARALLEL_LEVEL="$jobs" \
+        CMAKE_BUILD_PARALLEL_LEVEL="$jobs" bash -c "mkdir -p /tmp/home && cd /tmp/src && $2"
+}
+
+# What each architecture runs: the README's test command natively, or the same build and
+# tests cross-built with the toolchain file.
+test_command() {
+    case $1 in
+    i386) echo "bash scripts/test.sh" ;;
+    arm64)
+        echo "cmake -S . -B build --toolchain cmake/toolchains/aarch64-linux-gnu.cmake" \
+            "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=ON" \
+            "&& cmake --build build && cd build && ctest --output-on-failure"
+        ;;
+    esac
+}
+
+status=0
+started=$(date +%s)
+done_lines=()
+for arch in "$@"; do
+    begin=$(date +%s)
+    # The root's key: the suite, the mirror, how the root is made and what it installs.
+    key=$({
+        echo "$arch $suite $mirror"
+        declare -f make_root
+        declare -p cross_packages
+        cat "$project/scripts/setup.sh"
+    } | sha256sum | cut -c1-12)
+    root=$cache/foreign-root-$arch-$key
+    exec 9>"$cache/foreign-root-$arch.lock"
+    flock 9
+    made=
+    if [ ! -d "$root" ]; then
+        if [ "$jobs" -lt 4 ]; then
+            echo "$me $arch: not run: its root is not made yet, and this machine has $jobs processors (fewer than 4)"
+            continue
+        fi
+        if ! host_packages debootstrap; then status=1; continue; fi
+        rm -rf --one-file-system "$cache"/foreign-root-"$arch"-* 2>/dev/null || true
+        partial=$cache/foreign-root-$arch-$key.partial
+        # In a shell of its own, which stops at the first step that fails and unmounts.
+        set +e
+        (
+            set -e
+            trap unmount_all EXIT
+            make_root "$arch" "$partial"
+        ) >"$work/root-$arch.log" 2>&1
+        made_status=$?
+        set -e
+        if [ "$made_status" -ne 0 ]; then
+            echo "$me $arch: making the root failed; the end of its log:"
+            tail -n 30 "$work/root-$arch.log"
+            rm -rf --one-file-system "$partial" 2>/dev/null || true
+            status=1
+            continue
+        fi
+        mv "$partial" "$root"
+        made=" (its root made in $(($(date +%s) - begin)) s)"
+    fi
+    if [ "$arch" = arm64 ]; then
+        if ! host_packages qemu-user-static binfmt-support || ! arm64_handler; then
+            status=1
+            continue
+        fi
+    fi
+
+    mount_all "$root"
+    if [ "$arch" = arm64 ] && ! chroot "$root" /lib/ld-linux-aarch64.so.1 --version >/dev/null 2>&1; then
+        unmount_all
+        echo "$me arm64: arm64 programs do not start in the root, though binfmt_misc is set up"
+        status=1
+        continue
+    fi
+    mkdir "$root/tmp/src"
+    tar -C "$project" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/tmp/src" -xf -
+    chroot "$root" chown -R builder:builder /tmp/src
+    log=$work/test-$arch.log
+    result=0
+    as_builder "$root" "$(test_command "$arch")" >"$log" 2>&1 || result=$?
+    # The package test made the package for this architecture, and lintian passed it.
+    if [ "$result" -eq 0 ] &&
+        ! grep -q "^package: calculusplots_[^ ]*_$arch\.deb holds both programs and is lintian-clean" \
+            "$root/tmp/src/build/Testing/Temporary/LastTest.log"; then
+        echo "the package test made no lintian-clean package for $arch" >>"$log"
+        result=1
+    fi
+    passed=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/all \1 tests passed/p' "$log")
+    unmount_all
+    if [ "$result" -ne 0 ]; then
+        echo "$me $arch: FAILED after $(($(date +%s) - begin)) s; the end of its output:"
+        tail -n 60 "$log"
+        status=1
+        continue
+    fi
+    done_lines+=("$arch: ${passed:-the tests passed} and its package is lintian-clean, $(($(date +%s) - begin)) s$made")
+done
+if [ ${#done_lines[@]} -gt 0 ]; then
+    line=$(printf '%s; ' "${done_lines[@]}")
+    echo "$me: ${line%; } ($(($(date +%s) - started)) s in all, $jobs processors)"
+fi
+exit "$status"
