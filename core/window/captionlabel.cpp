@@ -19,6 +19,11 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     option.setWrapMode(QTextOption::WordWrap);
     // The option starts in the application's direction; the label's own decides.
     option.setTextDirection(layoutDirection());
+#ifdef Q_OS_WIN
+    // Windows' font engine rounds each advance to whole pixels, which moves the formula's
+    // line break: the font's own advances break it where it breaks on Linux.
+    option.setUseDesignMetrics(true);
+#endif
     QTextLayout layout(text(), font());
     layout.setTextOption(option);
     layout.beginLayout();
