@@ -5,7 +5,7 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -13,11 +13,14 @@
 
 // Drives each window through thousands of random user actions and checks after every one
 // that the window still runs, no message box is left open, nothing was erased from the
-// canvas and Text6 changed only on an area command. At the end the exact reference
-// (tests/reference/reference.py) follows the same actions on its own: every graph command
-// must have been refused with a message exactly where it says, and every area command must
-// have left exactly its text in Text6. The seed is printed; set RANDOM_USE_SEED to repeat
-// a run.
+// canvas and Text6 changed only on an area command. What it did and what each graph and
+// area command showed is written to randomuse-PROGRAM.txt in the working folder, and the
+// test tst_randomuse_reference then lets the exact reference (tests/reference/reference.py)
+// follow the same actions on its own (tests/window/randomuse_reference.py): every graph
+// command must have been refused with a message exactly where it says, and every area
+// command must have left exactly its text in Text6. The test starts no process of its own,
+// so it runs the same under an emulator of another processor and under wine. The seed is
+// printed and recorded; set RANDOM_USE_SEED to repeat a run.
 class TestRandomUse : public QObject {
     Q_OBJECT
 
@@ -101,29 +104,10 @@ qsizetype drawnPixels(const QImage &image)
     return n;
 }
 
-// What the window showed after a graph or an area command, to compare with the reference.
-struct Observed {
-    int step = 0;
-    QString action;
-    bool message = false; // a warning was shown
-    QString text;         // Text6 after an area command
-};
-
-// The reference's account of the same actions: "stored" or "refused" for each graph
-// command, the quoted Text6 for each area command.
-QStringList replayWithTheReference(const QString &program, const QStringList &actions)
+// The record's name for a program, in the working folder.
+QString recordName(const QString &program)
 {
-    QProcess reference;
-    reference.start(QStringLiteral(PYTHON3),
-                    {QStringLiteral(REFERENCE_SCRIPT), QStringLiteral("--replay"), program});
-    if (!reference.waitForStarted())
-        return {QStringLiteral("cannot start " PYTHON3)};
-    reference.write(actions.join(QLatin1Char('\n')).toUtf8() + '\n');
-    reference.closeWriteChannel();
-    reference.waitForFinished(120'000);
-    if (reference.exitStatus() != QProcess::NormalExit || reference.exitCode() != 0)
-        return {QString::fromUtf8(reference.readAllStandardError())};
-    return QString::fromUtf8(reference.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return QStringLiteral("randomuse-%1.txt").arg(program);
 }
 
 void drive(const QString &program, quint32 seed)
@@ -134,9 +118,12 @@ void drive(const QString &program, quint32 seed)
     QWidget *form = window.form();
     MessageCatcher catcher(0);
 
-    QStringList actions;      // for the reference, one line each
-    QList<Observed> observed; // one for each graph and area command
-    QString shown;            // Text6 as the last area command left it
+    // A record that a failed run leaves is never compared: the old one goes first.
+    QFile::remove(recordName(program));
+    // One line for each action, in the reference's words, and for each graph and area
+    // command what the window showed.
+    QStringList record{QString("%1 seed %2").arg(program).arg(seed)};
+    QString shown; // Text6 as the last area command left it
     qsizetype drawn = 0;
     for (int step = 1; step <= steps; ++step) {
         const int action = random.bounded(100);
@@ -146,16 +133,16 @@ void drive(const QString &program, quint32 seed)
             const int box = 1 + random.bounded(5);
             const QString text = randomText(random);
             window.box(qPrintable(QString("Text%1").arg(box)))->setText(text);
-            actions
-                << QString("type %1 %2").arg(box).arg(QString::fromLatin1(text.toUtf8().toHex()));
+            record << QString("%1 type %2 %3")
+                          .arg(step)
+                          .arg(box)
+                          .arg(QString::fromLatin1(text.toUtf8().toHex()));
             done = QString("type \"%1\" into Text%2").arg(text.left(40)).arg(box);
         } else if (action < 80) {
             window.graph();
-            actions << "graph";
             done = "graph";
         } else if (action < 95) {
             window.area();
-            actions << "area";
             done = "area";
             shown = window.result();
         } else if (action < 98) {
@@ -170,8 +157,13 @@ void drive(const QString &program, quint32 seed)
         QCoreApplication::processEvents();
 
         const QString where = QString("seed %1, step %2 (%3)").arg(seed).arg(step).arg(done);
-        if (done == "graph" || done == "area")
-            observed.append({step, done, catcher.texts.size() > messagesBefore, shown});
+        const bool message = catcher.texts.size() > messagesBefore;
+        if (done == "graph")
+            record << QString("%1 graph %2").arg(step).arg(message ? "refused" : "stored");
+        else if (done == "area")
+            record << QString("%1 area %2\"%3\"")
+                          .arg(step)
+                          .arg(message ? QStringLiteral("message ") : QString(), shown);
         else
             QVERIFY2(catcher.texts.size() == messagesBefore, qPrintable(where + ": a message"));
         QVERIFY2(catcher.texts.size() <= messagesBefore + 1,
@@ -186,26 +178,14 @@ void drive(const QString &program, quint32 seed)
                  qPrintable(where + ": Text6 = \"" + window.result() + "\", not \"" + shown + '"'));
     }
 
-    const QStringList expected = replayWithTheReference(program, actions);
-    QVERIFY2(expected.size() == observed.size(),
-             qPrintable("the reference answered: " + expected.join('\n').left(2000)));
-    int areas = 0;
-    for (qsizetype i = 0; i < observed.size(); ++i) {
-        const Observed &o = observed[i];
-        const QString where = QString("seed %1, step %2 (%3)").arg(seed).arg(o.step).arg(o.action);
-        if (o.action == "graph") {
-            QVERIFY2(o.message == (expected[i] == "refused"),
-                     qPrintable(where + ": the reference says " + expected[i]));
-            continue;
-        }
-        const QString text = expected[i].mid(1, expected[i].size() - 2);
-        QVERIFY2(o.text == text, qPrintable(where + ": Text6 = \"" + o.text +
-                                            "\", the reference says \"" + text + '"'));
-        QVERIFY2(o.message == text.isEmpty(), qPrintable(where + ": message or not"));
-        areas += !text.isEmpty();
-    }
-    qInfo("%s: %d actions, %d messages, %d areas shown and matched exactly", qPrintable(program),
-          steps, int(catcher.texts.size()), areas);
+    record << QString("end %1 actions, %2 messages").arg(steps).arg(catcher.texts.size());
+
+    QFile file(recordName(program));
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate),
+             qPrintable(file.fileName() + ": " + file.errorString()));
+    const QByteArray text = record.join('\n').toUtf8() + '\n';
+    QVERIFY2(file.write(text) == text.size() && file.flush(),
+             qPrintable(file.fileName() + ": " + file.errorString()));
 }
 
 } // namespace
