@@ -14,7 +14,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 started=$(date +%s)
-ci= tests=1
+ci='' tests=1
 case ${1:-} in
 "") ;;
 --ci) ci=1 ;;
@@ -177,7 +177,7 @@ mv "$build/packages/$(basename "$setup")" "$setup"
 # The installer in a real window: installed silently into a new wine prefix, both programs
 # driven there, then uninstalled.
 if [ -n "$tests" ]; then
-    step bash "$root/tests/windows/installer.sh" "$setup" "$build/tests/windows/windowgeometry.exe" \
+    step bash "$root/tests/windows/installer.sh" "$setup" "$build/windowgeometry.exe" \
         "$root/tests/reference/expected.tsv"
 fi
 

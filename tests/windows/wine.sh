@@ -23,6 +23,7 @@ done < <(compgen -e | grep '^QT_' || true)
 # Tests start in parallel: one of them makes the prefix while the others wait.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
+    # shellcheck disable=SC2016 # the inner shell expands WINEPREFIX, which is exported
     flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1'
 fi
 exec wine "$@"
