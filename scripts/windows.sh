@@ -162,6 +162,8 @@ step cmake --build "$build" --parallel "$jobs"
 
 # --- The tests under wine -----------------------------------------------------------------
 if [ -n "$tests" ]; then
+    # The tests' wine prefix, made before they start in parallel.
+    step bash "$root/tests/windows/wine.sh" "$build/wine" cmd /c exit
     step ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$jobs}"
 fi
 

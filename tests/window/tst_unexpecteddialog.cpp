@@ -69,7 +69,13 @@ void TestUnexpectedDialog::shouldFailWithWhatWasSaidAndGoOn()
         child.waitForFinished();
         QFAIL(qPrintable("The test waited for a user: " + child.readAll()));
     }
+#ifdef Q_OS_WIN
+    // Qt on Windows writes what it reports in the ANSI code page, Cyrillic in a Russian
+    // one (CTest's environment for this test asks for it).
+    const QString output = QString::fromLocal8Bit(child.readAll());
+#else
     const QString output = QString::fromUtf8(child.readAll());
+#endif
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() != 0, qPrintable(output));
     for (const QString &line : reported)
