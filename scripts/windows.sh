@@ -183,6 +183,4 @@ if [ -n "$tests" ]; then
         "$root/tests/reference/expected.tsv"
 fi
 
-echo "$zip ($(du -k "$zip" | cut -f1) KiB)"
-echo "$setup ($(du -k "$setup" | cut -f1) KiB)"
-echo "windows.sh: done in $(($(date +%s) - started)) s"
+echo "windows.sh: made $zip ($(du -k "$zip" | cut -f1) KiB) and $setup ($(du -k "$setup" | cut -f1) KiB) in $(($(date +%s) - started)) s"
