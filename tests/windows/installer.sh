@@ -59,9 +59,16 @@ type_into() {
     xdotool key ctrl+a BackSpace
     printf %s "$3" | xdotool type --delay 20 --file -
 }
-# What the clipboard holds, as X sees it; empty when it holds no text.
+# What the clipboard holds, as X sees it, once it holds text (it is emptied before each
+# copy); empty when it still holds none after 5 seconds.
 clipboard() {
-    xclip -o -selection clipboard 2>/dev/null || true
+    local text=
+    for _ in $(seq 50); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
 }
 # Waits up to 5 seconds for a window named NAME (a regular expression); prints its id.
 wait_for_window() {
@@ -110,7 +117,6 @@ check_program() {
     printf '' | xclip -selection clipboard
     xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
     xdotool key ctrl+c
-    sleep 0.3
     local warning
     warning=$(clipboard)
     if ! grep -q -F "В поле a не число: «abc»." <<<"$warning"; then
@@ -132,7 +138,6 @@ check_program() {
     printf '' | xclip -selection clipboard
     click_on "$screen" Text6 || return 1
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
     local area
     area=$(clipboard)
     if [ "$area" != "$shown" ]; then
