@@ -21,7 +21,8 @@ constexpr QSize clientTwips{12360, 10305};
 // clang-format off
 constexpr ControlSpec controls[] = {
     {.name = "Label1", .kind = ControlSpec::Label,
-     .caption = "График квадратичной функции: f(x)=          x^2 +            x +",
+     // The formula starts a line of its own, whatever the font's metrics.
+     .caption = "График квадратичной функции:\nf(x)=          x^2 +            x +",
      .place = {.left = 3240, .top = 120, .width = 6615, .height = 1095},
      .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
      .alignment = ControlSpec::Centred},

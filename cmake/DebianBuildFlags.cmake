@@ -5,7 +5,11 @@
 # bind-now), as dpkg-buildflags gives them; CXXFLAGS, CPPFLAGS and LDFLAGS in the
 # environment and DEB_*_APPEND still add to them. They come before the build type's own
 # flags, so -O and -g stay the build type's. Not for Debug, where _FORTIFY_SOURCE would
-# warn without optimisation, nor for the sanitized build.
+# warn without optimisation, nor for the sanitized build, nor for Windows, whose linker
+# knows none of the hardening options.
+if(WIN32)
+    return()
+endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 # A cross build takes the flags of the Debian architecture its compiler targets, and
 # its package is made for that architecture (cmake/Packaging.cmake).

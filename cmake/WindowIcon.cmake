@@ -11,4 +11,8 @@ function(embed_window_icon program id)
         set_source_files_properties(${png} PROPERTIES QT_RESOURCE_ALIAS ${id}/${size}.png)
     endforeach()
     qt_add_resources(${program} ${program}_icon PREFIX /icons FILES ${icons})
+    # Explorer shows the program's own icon, from its resources (cmake/Windows.cmake).
+    if(WIN32)
+        embed_explorer_icon(${program} ${id})
+    endif()
 endfunction()

@@ -30,10 +30,12 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
     QApplication::setWindowIcon(icon);
 
     installFontSubstitutes();
-    // The windows speak Russian whatever the user's locale, so Qt's texts do too.
+    // The windows speak Russian whatever the user's locale, so Qt's texts do too. On
+    // Windows they are built into the program.
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
 }
 

@@ -6,10 +6,13 @@
 #include <QPainter>
 #include <QTextLayout>
 
-CaptionLabel::CaptionLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+CaptionLabel::CaptionLabel(const QString &caption, QWidget *parent)
+    : QLabel(QString(caption).replace(u'\n', u' '), parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    for (qsizetype i = caption.indexOf(u'\n'); i >= 0; i = caption.indexOf(u'\n', i + 1))
+        m_breaks.append(i);
 }
 
 void CaptionLabel::paintEvent(QPaintEvent *)
@@ -19,7 +22,11 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     option.setWrapMode(QTextOption::WordWrap);
     // The option starts in the application's direction; the label's own decides.
     option.setTextDirection(layoutDirection());
-    QTextLayout layout(text(), font());
+    // The caption's own breaks stand whatever the font's metrics.
+    QString shown = text();
+    for (const qsizetype at : std::as_const(m_breaks))
+        shown[at] = QChar::LineSeparator;
+    QTextLayout layout(shown, font());
     layout.setTextOption(option);
     layout.beginLayout();
     qreal top = 0.0;

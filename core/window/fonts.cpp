@@ -3,6 +3,8 @@
 
 #include "core/window/fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 void installFontSubstitutes()
@@ -20,6 +22,11 @@ void installFontSubstitutes()
     };
     for (const auto &[family, substitutes] : table)
         QFont::insertSubstitutions(QString::fromLatin1(family), substitutes);
+#ifdef Q_OS_WIN
+    const QDir shipped(QStringLiteral(":/fonts"));
+    for (const QString &file : shipped.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(shipped.filePath(file));
+#endif
 }
 
 QFont makeFont(const FontSpec &spec)

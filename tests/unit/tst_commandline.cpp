@@ -120,6 +120,12 @@ void TestCommandLine::shouldOpenWindow_data()
         << QStringList{"-platform", ""} << QStringList();
     // xcb reads DISPLAY when -display is empty.
     QTest::newRow("an empty -display with DISPLAY set") << QStringList{"-display", ""} << x11;
+#ifdef Q_OS_WIN
+    // Windows has no display server to miss.
+    QTest::newRow("Windows, no display") << QStringList() << QStringList();
+    QTest::newRow("Windows, no display, in Russian")
+        << QStringList() << QStringList{"LANG=ru_RU.UTF-8"};
+#endif
 }
 
 void TestCommandLine::shouldOpenWindow()
@@ -223,6 +229,8 @@ void TestCommandLine::shouldEndEarly_data()
         << QStringLiteral("areaplot: параметру «-platform» нужно значение "
                           "(справка: areaplot --help)\n");
 
+#ifndef Q_OS_WIN
+    // Only where windows need a display server.
     const QString noSession =
         QStringLiteral("areaplot: cannot open the window: there is no graphical session "
                        "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
@@ -241,6 +249,7 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::newRow("a list of platforms that all need a display")
         << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland-egl;xcb"} << 1 << QString()
         << noSession;
+#endif
 
     // What the user typed is quoted in one line, with what cannot be seen as codes.
     QTest::newRow("an option with a line feed")
@@ -264,10 +273,12 @@ void TestCommandLine::shouldEndEarly_data()
         << QStringList{"-style", "fusion", "a\nb"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: unexpected argument 'a<U+000A>b' (see areaplot --help)\n");
 
+#ifndef Q_OS_WIN
     QTest::newRow("no display in Russian")
         << QStringList() << russian << 1 << QString()
         << QStringLiteral("areaplot: не удаётся открыть окно: нет графического сеанса "
                           "(не заданы ни DISPLAY, ни WAYLAND_DISPLAY)\n");
+#endif
 }
 
 void TestCommandLine::shouldEndEarly()

@@ -24,6 +24,8 @@ private slots:
     void shouldGiveEachControlItsFont();
     void shouldSetTheFormulasLevelWithTheirBoxes_data();
     void shouldSetTheFormulasLevelWithTheirBoxes();
+    void shouldHideNoFormulaBehindItsBoxes_data();
+    void shouldHideNoFormulaBehindItsBoxes();
     void shouldReadTheFormulasLeftToRightInAReversedLayout_data();
     void shouldReadTheFormulasLeftToRightInAReversedLayout();
     void shouldUseCyrillicFonts_data();
@@ -298,6 +300,42 @@ void TestWindowLayout::shouldSetTheFormulasLevelWithTheirBoxes()
         QVERIFY2(
             top >= box.top() - 2 && top <= box.top() + 9,
             qPrintable(QString("%1: ink from %2, box from %3").arg(name).arg(top).arg(box.top())));
+    }
+}
+
+void TestWindowLayout::shouldHideNoFormulaBehindItsBoxes_data()
+{
+    shouldSetTheFormulasLevelWithTheirBoxes_data();
+}
+
+void TestWindowLayout::shouldHideNoFormulaBehindItsBoxes()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, label);
+    QFETCH(QStringList, boxes);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+
+    // Under each box the caption has blanks only: a line that breaks at another word puts
+    // a part of the formula there, hidden behind the box. The caption is drawn on its own,
+    // without the boxes over it; the box's frame may touch the neighbouring glyphs.
+    const QLabel *caption = window.form()->findChild<QLabel *>(label);
+    const QImage image = const_cast<QLabel *>(caption)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QString &name : boxes) {
+        const QRect box = window.form()->findChild<QLineEdit *>(name)->geometry().translated(
+            -caption->pos());
+        const QRect inside = box.adjusted(2, 2, -2, -2);
+        int ink = 0;
+        for (int y = int(inside.top() * ratio); y <= int(inside.bottom() * ratio); ++y)
+            for (int x = int(inside.left() * ratio); x <= int(inside.right() * ratio); ++x) {
+                const QRgb p = image.pixel(x, y);
+                ink += qAlpha(p) > 128 && qGray(p) < 128;
+            }
+        QVERIFY2(ink == 0, qPrintable(QStringLiteral("%1: %2 dark pixels of %3 behind the box")
+                                          .arg(name)
+                                          .arg(ink)
+                                          .arg(label)));
     }
 }
 
