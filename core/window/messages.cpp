@@ -3,14 +3,13 @@
 
 #include "core/window/messages.h"
 
+#include "core/numbers/numbertext.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -102,11 +101,7 @@ QString quotedText(const QString &text)
 
 QString largestAcceptedNumber()
 {
-    // The shortest text that reads back as the largest single: anything up to it is taken.
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                         std::numeric_limits<float>::max());
-    return QString::fromLatin1(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+    return LargestSingleText();
 }
 
 void showWarning(QWidget *parent, const QString &title, const QString &text)
