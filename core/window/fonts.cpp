@@ -3,10 +3,18 @@
 
 #include "core/window/fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 void installFontSubstitutes()
 {
+#ifdef Q_OS_WASM
+    // A browser has none of the system's fonts: the browser build embeds the ones below.
+    const QDir embedded(QStringLiteral(":/browser/fonts"));
+    for (const QString &file : embedded.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(embedded.filePath(file));
+#endif
     // Qt consults these only when a family is missing. Cambria's usual stand-in on Linux
     // has no Cyrillic, so it goes to a Cyrillic serif instead.
     const struct {

@@ -14,7 +14,8 @@ struct FontSpec {
 };
 
 /// Tells Qt which installed families with Cyrillic glyphs stand in for the layouts'
-/// families when those are missing. Call once after the application object exists.
+/// families when those are missing; in the browser build it first adds the fonts built
+/// into the program. Call once after the application object exists.
 void installFontSubstitutes();
 
 /// The font for a layout's FontSpec.

@@ -21,6 +21,12 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(twipsToPixels(clientTwips));
+#ifdef Q_OS_WASM
+    // In a browser the page is the window: it stands at the page's top left corner,
+    // without a frame of Qt's own, and the page's title names it.
+    setWindowFlag(Qt::FramelessWindowHint);
+    move(0, 0);
+#endif
     // A formula reads left to right whatever direction the application lays out in, and
     // the boxes stand where the formula leaves room for them.
     setLayoutDirection(Qt::LeftToRight);

@@ -7,6 +7,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#ifdef Q_OS_WASM
+#include <QTimer>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -109,7 +112,17 @@ void showWarning(QWidget *parent, const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+#ifdef Q_OS_WASM
+    // A page has no window manager to give a new window the keyboard, and to give it back
+    // when the window closes: the warning takes it itself, so that Enter closes it, and
+    // the window under it takes it back.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     box.exec();
+    if (parent)
+        parent->window()->activateWindow();
+#else
+    box.exec();
+#endif
 }
 
 QString inputProblemTitle()
