@@ -17,9 +17,9 @@ export EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 # The widgets need no more than Core, Gui (with OpenGL: the browser platform paints only
 # through it), Widgets and Test, and Svg for saving graphs; what else qtbase holds is left
-# out, for a shorter build and a smaller program.
+# out, for a shorter build and a smaller program, which is also optimised for size.
 options=(
-    -platform wasm-emscripten -static -release -prefix "$prefix"
+    -platform wasm-emscripten -static -release -optimize-size -prefix "$prefix"
     -qt-host-path /usr
     -no-feature-thread
     -nomake examples -nomake tests

@@ -114,8 +114,8 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-    echo "web: fetching Debian's qt6-base and qt6-svg sources through the deb-src entry in" \
-        "$work/sources.d/calculusplots-web.sources"
+    echo "web: fetching Debian's qt6-base and qt6-svg sources through a deb-src entry in a" \
+        "sources file of this script's own (kept as $qt/calculusplots-web.sources)"
     private=(apt-get -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/sources.d"
         -o "Dir::State::Lists=$work/lists" -o Debug::NoLocking=1)
     "${private[@]}" update >>"$log" 2>&1 || fail "could not read Debian's source lists"
@@ -138,9 +138,11 @@ EOF
     bash "$root/scripts/web-qt.sh" "$work/src/qtbase" "$qtsvg" "$work/build" "$work/qt" \
         >>"$log" 2>&1 || fail "building Qt for the browser failed"
     printf '%s\n' "$key_text" >"$work/qt/calculusplots-key.txt"
+    cp "$work/sources.d/calculusplots-web.sources" "$work/qt/"
     mv "$work/qt" "$qt"
     rm -rf "$work"
     trap - EXIT
+    echo "web: Qt for the browser is built and cached ($(took))"
 fi
 
 # The programs, and with --test the tests, into build-web/.

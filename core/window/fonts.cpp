@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 void installFontSubstitutes()
@@ -14,6 +15,11 @@ void installFontSubstitutes()
     const QDir embedded(QStringLiteral(":/browser/fonts"));
     for (const QString &file : embedded.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(embedded.filePath(file));
+    // Qt's own texts (warnings, menus) would be in Qt's browser default, Bitstream Vera
+    // Sans, which has no Cyrillic: they take DejaVu Sans, which Qt builds in, as on Debian.
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    QGuiApplication::setFont(font);
 #endif
     // Qt consults these only when a family is missing. Cambria's usual stand-in on Linux
     // has no Cyrillic, so it goes to a Cyrillic serif instead.
