@@ -318,6 +318,9 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(page.result(), area)
 
     def test_qt_texts_are_russian(self):
+        # A box's context menu, whose entries are Qt's own texts: in Russian they are longer
+        # («Отменить действие», «Выделить всё»), and the menu is wider than an English one
+        # («Undo», «Select All») could be.
         page = self.open("areaplot")
         page.set_box("Text1", "12")
         before = page.screenshot("areaplot-before-menu")
@@ -326,7 +329,16 @@ class BrowserTest(unittest.TestCase):
             page.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
                                button="right", clickCount=1)
         time.sleep(0.3)
-        self.assertTrue(self.dialog_shown(page, before, "areaplot-context-menu"))
+        after = page.screenshot("areaplot-context-menu")
+        changed = os.path.join(options.screenshots, "areaplot-context-menu-changes.png")
+        subprocess.run(["compare", "-fuzz", "3%", before, after, "-compose", "src",
+                        "-highlight-color", "black", "-lowlight-color", "white", changed],
+                       capture_output=True)
+        box = subprocess.run(["/usr/bin/convert", changed, "-trim", "-format", "%w %h", "info:"],
+                             capture_output=True, text=True, check=True)
+        width, height = map(int, box.stdout.split())
+        self.assertGreater(height, 150, "no menu opened")
+        self.assertGreater(width, 250, "the menu is too narrow for Qt's Russian texts")
         page.page.key("Escape")
 
 
