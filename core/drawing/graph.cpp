@@ -3,7 +3,6 @@
 
 #include "core/drawing/graph.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,8 +12,8 @@ constexpr float left = -5.0f;
 constexpr float right = 5.0f;
 constexpr float top = 8.0f;
 constexpr float bottom = -8.0f;
-// 0.001 rounded to single precision.
-constexpr float step = std::bit_cast<float>(std::uint32_t{0x3A83126F});
+// 0.001 rounded to single precision (bits 3A83126F).
+constexpr float step = 0x1.0624dep-10f;
 
 } // namespace
 

@@ -4,9 +4,24 @@
 #include "core/numbers/numbertext.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <version>
+
+// Numbers are read and written with <charconv> where the C++ library has it for singles.
+// The libc++ of emscripten 3.1.6 has not, and there the C library does the same work in
+// the C locale: strtof and snprintf round correctly too, so the values and the texts are
+// the same. NUMBER_TEXTS_WITH_C_LIBRARY asks for that way anywhere, so that the tests can
+// check it beside the other.
+#if defined(__cpp_lib_to_chars) && !defined(NUMBER_TEXTS_WITH_C_LIBRARY)
+#define NUMBER_TEXTS_WITH_CHARCONV
+#include <charconv>
+#else
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#endif
 
 namespace {
 
@@ -98,6 +113,45 @@ bool isTooLarge(const std::string &s, const Grammar &g)
     return position + exponent > 0;
 }
 
+enum class Reading { Read, OutOfRange, Failed };
+
+#ifndef NUMBER_TEXTS_WITH_CHARCONV
+// Runs a C library call in the C locale, whatever the program's locale says.
+template <typename Call> auto inCLocale(Call call)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const locale_t previous = uselocale(cLocale);
+    const auto result = call();
+    uselocale(previous);
+    return result;
+}
+#endif
+
+// Reads a text of the grammar, without a leading '+', straight into a single, so that it is
+// rounded once. A number that the single range cannot hold, beyond the largest or below the
+// smallest subnormal, is OutOfRange.
+Reading readSingle(const std::string &s, std::size_t offset, float &value)
+{
+    const char *begin = s.data() + offset;
+    const char *end = s.data() + s.size();
+#ifdef NUMBER_TEXTS_WITH_CHARCONV
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec == std::errc::result_out_of_range)
+        return Reading::OutOfRange;
+    return ec == std::errc() && ptr == end ? Reading::Read : Reading::Failed;
+#else
+    char *ptr = nullptr;
+    value = inCLocale([&] { return std::strtof(begin, &ptr); });
+    if (ptr != end)
+        return Reading::Failed;
+    // Beyond the largest single strtof gives an infinity; below the smallest subnormal it
+    // gives zero of the text's sign, as the caller makes of it.
+    if (std::isinf(value))
+        return Reading::OutOfRange;
+    return Reading::Read;
+#endif
+}
+
 } // namespace
 
 Conversion TextToSingle(const QString &text, const QLocale &locale)
@@ -122,18 +176,14 @@ Conversion TextToSingle(const QString &text, const QLocale &locale)
     if (!g.valid)
         return {0.0f, ConversionError::NotANumber};
 
-    // from_chars takes no leading '+'.
-    const char *begin = s.data() + (s.front() == '+' ? 1 : 0);
-    const char *end = s.data() + s.size();
-    // Read straight into a single, so the text is rounded once.
     float value = 0.0f;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc::result_out_of_range) {
+    const Reading reading = readSingle(s, s.front() == '+' ? 1 : 0, value);
+    if (reading == Reading::OutOfRange) {
         if (isTooLarge(s, g))
             return {0.0f, ConversionError::OutOfRange};
         return {g.negative ? -0.0f : 0.0f, ConversionError::None};
     }
-    if (ec != std::errc() || ptr != end)
+    if (reading == Reading::Failed)
         return {0.0f, ConversionError::NotANumber};
     if (!std::isfinite(value))
         return {0.0f, ConversionError::OutOfRange};
@@ -148,9 +198,40 @@ QString NumberToText(float value)
         value = 0.0f; // a negative zero is shown as zero
     constexpr int significantDigits = 7;
     std::array<char, 32> buffer{};
+#ifdef NUMBER_TEXTS_WITH_CHARCONV
     const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::general, significantDigits);
     const QString digits =
         QString::fromLatin1(buffer.data(), ec == std::errc() ? ptr - buffer.data() : 0);
+#else
+    // to_chars with a precision writes as printf's %g does.
+    const int length = inCLocale([&] {
+        return std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits,
+                             double(value));
+    });
+    const QString digits = QString::fromLatin1(buffer.data(), length > 0 ? length : 0);
+#endif
     return value < 0.0f ? digits : QLatin1Char(' ') + digits;
+}
+
+QString LargestSingleText()
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    std::array<char, 32> buffer{};
+#ifdef NUMBER_TEXTS_WITH_CHARCONV
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), largest);
+    return QString::fromLatin1(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+#else
+    // The fewest significant digits that read back; for this number to_chars too chooses
+    // the exponent form.
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        const int length = inCLocale([&] {
+            return std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, double(largest));
+        });
+        const float back = inCLocale([&] { return std::strtof(buffer.data(), nullptr); });
+        if (length > 0 && back == largest)
+            return QString::fromLatin1(buffer.data(), length);
+    }
+    return {};
+#endif
 }

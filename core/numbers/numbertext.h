@@ -36,3 +36,7 @@ Conversion TextToSingle(const QString &text, const QLocale &locale = QLocale());
 /// A negative zero is shown as zero. Exponent form is used from 1e7 up and below 1e-4.
 /// Non-finite values have no text and give an empty string.
 QString NumberToText(float value);
+
+/// The shortest text that reads back as the largest single, "3.4028235e+38": any number up
+/// to it is taken.
+QString LargestSingleText();

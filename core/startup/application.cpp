@@ -11,6 +11,30 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+
+namespace {
+
+// In a browser QApplication::exec() hands control back to the page and never returns, so
+// quitting would leave a window that no longer answers. The program ends instead, and the
+// page says so.
+class EndInBrowser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            emscripten_force_exit(0);
+        return false;
+    }
+};
+
+} // namespace
+#endif
+
 void prepareApplication(QApplication &app, const ProgramInfo &program)
 {
     const QString desktopId = QString::fromLatin1(program.desktopId);
@@ -29,13 +53,18 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
         icon.addFile(icons.filePath(file));
     QApplication::setWindowIcon(icon);
 
+#ifdef Q_OS_WASM
+    app.installEventFilter(new EndInBrowser(&app));
+#endif
     installFontSubstitutes();
     // The windows speak Russian whatever the user's locale, so Qt's texts do too. On
     // Windows they are built into the program.
     auto *translator = new QTranslator(&app);
+    // Debian's copy, or the one built into the program on Windows and in the browser.
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")))
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")) ||
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/browser/translations")))
         QApplication::installTranslator(translator);
 }
 

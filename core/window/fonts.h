@@ -14,9 +14,9 @@ struct FontSpec {
 };
 
 /// Tells Qt which installed families with Cyrillic glyphs stand in for the layouts'
-/// families when those are missing. On Windows, where no package brings them, the stand-ins
-/// are built into the program and added to its fonts here. Call once after the application
-/// object exists.
+/// families when those are missing. On Windows and in the browser, where no package brings
+/// them, the stand-ins are built into the program and added to its fonts here. Call once
+/// after the application object exists.
 void installFontSubstitutes();
 
 /// The font for a layout's FontSpec.

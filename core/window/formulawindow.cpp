@@ -16,13 +16,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#ifdef Q_OS_WASM
+#include <QInputDialog>
+#endif
 #include <QLineEdit>
 #include <QMimeData>
+#ifdef GRAPH_PRINTING
 #include <QPrintDialog>
 #include <QPrinter>
+#endif
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +39,12 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(twipsToPixels(clientTwips));
+#ifdef Q_OS_WASM
+    // In a browser the page is the window: it stands at the page's top left corner,
+    // without a frame of Qt's own, and the page's title names it.
+    setWindowFlag(Qt::FramelessWindowHint);
+    move(0, 0);
+#endif
     // A formula reads left to right whatever direction the application lays out in, and
     // the boxes stand where the formula leaves room for them.
     setLayoutDirection(Qt::LeftToRight);
@@ -69,8 +81,10 @@ FormulaWindow::FormulaWindow(std::span<const ControlSpec> layout, QSize clientTw
             &FormulaWindow::copyGraph);
     command("saveGraph", saveGraphCommand(), QKeySequence::Save, Qt::WindowShortcut,
             &FormulaWindow::saveGraph);
+#ifdef GRAPH_PRINTING
     command("printGraph", printGraphCommand(), QKeySequence::Print, Qt::WindowShortcut,
             &FormulaWindow::printGraph);
+#endif
     m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -140,6 +154,23 @@ void FormulaWindow::copyGraph()
 void FormulaWindow::saveGraph()
 {
     using graphexport::Format;
+#ifdef Q_OS_WASM
+    // A browser saves by downloading: the type is chosen here, the place by the browser.
+    const QStringList types{pngFilter(), svgFilter(), pdfFilter()};
+    const Format typeFormats[] = {Format::Png, Format::Svg, Format::Pdf};
+    bool chosen = false;
+    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
+                                               types, 0, false, &chosen);
+    if (!chosen)
+        return;
+    const Format format = typeFormats[std::max<qsizetype>(types.indexOf(type), 0)];
+    QString base = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
+    if (base.isEmpty())
+        base = QStringLiteral("graph");
+    QFileDialog::saveFileContent(graphData(format), base + QLatin1Char('.') +
+                                                        graphexport::suffixOf(format));
+    return;
+#endif
     // The dialog opens where the last file went, else in the user's pictures folder.
     QString folder = m_saveFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -189,22 +220,11 @@ void FormulaWindow::saveGraphAs(const QString &path)
                     saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
         return;
     }
-    QByteArray data;
-    switch (*format) {
-    case Format::Png:
-        data = graphexport::pngData(*m_picture);
-        break;
-    case Format::Svg:
-        data = graphexport::svgData(*m_picture, drawingTitle(), caption());
-        break;
-    case Format::Pdf:
-        data = graphexport::pdfData(*m_picture, drawingTitle(), caption());
-        break;
-    }
-    if (const std::optional<QString> problem = graphexport::writeFile(path, data))
+    if (const std::optional<QString> problem = graphexport::writeFile(path, graphData(*format)))
         showWarning(this, saveProblemTitle(), saveProblemText(path, *problem));
 }
 
+#ifdef GRAPH_PRINTING
 void FormulaWindow::printGraph()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -215,6 +235,20 @@ void FormulaWindow::printGraph()
         return;
     if (!graphexport::paintPage(printer, *m_picture, caption()))
         showWarning(this, printProblemTitle(), printProblemText());
+}
+#endif
+
+QByteArray FormulaWindow::graphData(graphexport::Format format) const
+{
+    switch (format) {
+    case graphexport::Format::Png:
+        return graphexport::pngData(*m_picture);
+    case graphexport::Format::Svg:
+        return graphexport::svgData(*m_picture, drawingTitle(), caption());
+    case graphexport::Format::Pdf:
+        return graphexport::pdfData(*m_picture, drawingTitle(), caption());
+    }
+    return {};
 }
 
 QString FormulaWindow::caption() const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/export/graphexport.h"
 #include "core/window/controltable.h"
 
 #include <QWidget>
@@ -58,10 +59,14 @@ private:
     // into a file the user picks; onto a printer's page.
     void copyGraph();
     void saveGraph();
+#ifdef GRAPH_PRINTING
     void printGraph();
+#endif
     // Writes the picture into the file at path in the format its extension names, or warns
     // why it could not.
     void saveGraphAs(const QString &path);
+    // The picture in the given format, as a saved file holds it.
+    QByteArray graphData(graphexport::Format format) const;
     // What a saved or printed page says under the graph.
     QString caption() const;
     // The title of saved drawings: the program's name and what they show.

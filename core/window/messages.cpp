@@ -3,15 +3,17 @@
 
 #include "core/window/messages.h"
 
+#include "core/numbers/numbertext.h"
+
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#ifdef Q_OS_WASM
+#include <QTimer>
+#endif
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -103,11 +105,7 @@ QString quotedText(const QString &text)
 
 QString largestAcceptedNumber()
 {
-    // The shortest text that reads back as the largest single: anything up to it is taken.
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                         std::numeric_limits<float>::max());
-    return QString::fromLatin1(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+    return LargestSingleText();
 }
 
 void showWarning(QWidget *parent, const QString &title, const QString &text)
@@ -115,7 +113,17 @@ void showWarning(QWidget *parent, const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+#ifdef Q_OS_WASM
+    // A page has no window manager to give a new window the keyboard, and to give it back
+    // when the window closes: the warning takes it itself, so that Enter closes it, and
+    // the window under it takes it back.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     box.exec();
+    if (parent)
+        parent->window()->activateWindow();
+#else
+    box.exec();
+#endif
 }
 
 QString inputProblemTitle()
@@ -200,6 +208,11 @@ QString printGraphCommand()
 QString saveDialogTitle()
 {
     return QStringLiteral("Сохранить график");
+}
+
+QString saveTypeQuestion()
+{
+    return QStringLiteral("В каком виде сохранить график?");
 }
 
 QString pngFilter()

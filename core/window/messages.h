@@ -57,8 +57,10 @@ QString copyGraphCommand();
 QString saveGraphCommand();
 QString printGraphCommand();
 
-/// The title of the save dialog, and its choices of file type.
+/// The title of the save dialog, its choices of file type, and, where a browser downloads the
+/// file, the question which type to save.
 QString saveDialogTitle();
+QString saveTypeQuestion();
 QString pngFilter();
 QString svgFilter();
 QString pdfFilter();

@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 /// The expected results that tests/reference/reference.py computes with exact rational
@@ -39,10 +39,26 @@ inline QList<QStringList> rows(const QString &kind)
     return result;
 }
 
+/// The bits of a single, and the single of given bits (as std::bit_cast does, which the
+/// C++ library of the browser build lacks).
+inline std::uint32_t bitsOf(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline float singleOf(std::uint32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 /// The bit pattern of a single as the table writes it.
 inline QString hex(float value)
 {
-    return QStringLiteral("%1").arg(std::bit_cast<std::uint32_t>(value), 8, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(bitsOf(value), 8, 16, QLatin1Char('0'));
 }
 
 /// The single with the given bit pattern.
@@ -52,7 +68,7 @@ inline float single(const QString &hex)
     const std::uint32_t bits = hex.toUInt(&ok, 16);
     if (!ok || hex.size() != 8)
         qFatal("not a bit pattern: %s", qPrintable(hex));
-    return std::bit_cast<float>(bits);
+    return singleOf(bits);
 }
 
 /// The singles of blank-separated bit patterns.

@@ -60,7 +60,7 @@ void TestGraph::shouldTraceTheReferenceAbscissas()
     // Every abscissa, as the digest of their bit patterns, then a few by name.
     QCryptographicHash digest(QCryptographicHash::Sha256);
     for (const auto &p : points) {
-        const quint32 bits = qToLittleEndian(std::bit_cast<quint32>(p.x));
+        const quint32 bits = qToLittleEndian(Reference::bitsOf(p.x));
         digest.addData(QByteArrayView(reinterpret_cast<const char *>(&bits), sizeof bits));
     }
     QCOMPARE(trace[1][0], QStringLiteral("sha256"));

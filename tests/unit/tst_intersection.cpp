@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -111,8 +110,7 @@ void TestIntersection::shouldFindWhereTwoLinesMeet_data()
         << QList<float>{1, 0, -1, 0} << std::optional<float>(0.0f);
     // 1/3 rounded to a single is 0x3EAAAAAB.
     QTest::newRow("a third, rounded to a single")
-        << QList<float>{3, 0, 0, 1}
-        << std::optional<float>(std::bit_cast<float>(std::uint32_t{0x3EAAAAAB}));
+        << QList<float>{3, 0, 0, 1} << std::optional<float>(Reference::singleOf(0x3EAAAAAB));
     // m − c is 6e38, beyond the single range, but the quotient 7.5e37 is a single.
     QTest::newRow("differences taken in double")
         << QList<float>{4, -big, -4, big} << std::optional<float>(7.5e37f);

@@ -29,6 +29,7 @@ private slots:
     void shouldReadBackWhatItWrites();
     void shouldReadTheMinusSign_data();
     void shouldReadTheMinusSign();
+    void shouldWriteTheLargestSingleShortest();
 };
 
 namespace {
@@ -263,6 +264,13 @@ void TestNumberText::shouldReadTheMinusSign()
     const Conversion conversion = TextToSingle(text, locale);
     QCOMPARE(conversion.error, error);
     QCOMPARE(conversion.value, value);
+}
+
+void TestNumberText::shouldWriteTheLargestSingleShortest()
+{
+    // The largest single is 340282346638528859811704183484516925440; seven digits,
+    // 3.402823e38, lie nearer the single below it, so eight are needed.
+    QCOMPARE(LargestSingleText(), "3.4028235e+38");
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Lists the fonts that the browser build embeds, with the copyright files of the Debian
+# packages they come from: cmake -D output=FILE -D fonts=LIST -D packages=LIST -P
+# fontlicences.cmake.
+set(text "The programs in this folder embed these font files from Debian 12 (under\n")
+string(APPEND text "/usr/share/fonts/truetype/ there); their copyright and licences follow.\n\n")
+foreach(font ${fonts})
+    string(APPEND text "    ${font}\n")
+endforeach()
+foreach(package ${packages})
+    file(READ /usr/share/doc/${package}/copyright copyright)
+    string(APPEND text "\n======== Debian package ${package}: /usr/share/doc/${package}/copyright\n\n")
+    string(APPEND text "${copyright}")
+endforeach()
+file(WRITE ${output} "${text}")
