@@ -91,14 +91,11 @@ fi
 # Only what the programs use: Core, Gui, Widgets, Test and PrintSupport from qtbase, and
 # Qt Svg; the windows, offscreen and minimal platforms and the Windows styles. Debian's
 # source has no wintab (so no tablet events), and the windows platform needs DirectWrite 3
-# whenever Direct2D is off; without DirectWrite 3 the print engine still asks for DirectWrite's
-# font engine unless DirectWrite is off too, so fonts are drawn through GDI. Built for size,
-# each function in its own section.
+# whenever Direct2D is off. Built for size, each function in its own section.
 qt_options=(
     -static -static-runtime -release -optimize-size -gc-binaries
     -opensource -confirm-license -nomake examples -nomake tests -qt-host-path /usr
-    -no-opengl -no-dbus -no-direct2d -no-feature-directwrite3 -no-feature-directwrite
-    -no-feature-tabletevent
+    -no-opengl -no-dbus -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-zstd -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
     -no-feature-vulkan
