@@ -91,7 +91,9 @@ constexpr ControlSpec controls[] = {
 // parabola and red vertical lines at both bounds, over what is already drawn.
 void drawGraph(Canvas &canvas, const KeptDrawing::Inputs &inputs)
 {
-    const auto [a, b, c, x0, xn] = inputs;
+    // Named copies rather than structured bindings, which the browser build's compiler does
+    // not let a lambda capture.
+    const float a = inputs[0], b = inputs[1], c = inputs[2], x0 = inputs[3], xn = inputs[4];
     DrawGrid(canvas);
     TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
     canvas.DrawLine(x0, -8.0f, x0, 8.0f, curveColour);

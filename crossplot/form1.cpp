@@ -84,7 +84,9 @@ constexpr ControlSpec controls[] = {
 // drawn.
 void drawGraph(Canvas &canvas, const KeptDrawing::Inputs &inputs)
 {
-    const auto [a, b, c, k, m] = inputs;
+    // Named copies rather than structured bindings, which the browser build's compiler does
+    // not let a lambda capture.
+    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
     DrawGrid(canvas);
     TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
     const Crossing crossing = findCrossing(a, b, c, k, m);

@@ -13,8 +13,9 @@
 // The libc++ of emscripten 3.1.6 has not, and there the C library does the same work in
 // the C locale: strtof and snprintf round correctly too, so the values and the texts are
 // the same. NUMBER_TEXTS_WITH_C_LIBRARY asks for that way anywhere, so that the tests can
-// check it beside the other.
-#if defined(__cpp_lib_to_chars) && !defined(NUMBER_TEXTS_WITH_C_LIBRARY)
+// check it beside the other. GCC's library has them for singles everywhere, even where it
+// does not announce the whole of <charconv> (MinGW-w64, whose C library has no uselocale).
+#if (defined(__cpp_lib_to_chars) || defined(__GLIBCXX__)) && !defined(NUMBER_TEXTS_WITH_C_LIBRARY)
 #define NUMBER_TEXTS_WITH_CHARCONV
 #include <charconv>
 #else

@@ -62,7 +62,13 @@ void TestUnexpectedDialog::shouldFailWithWhatWasSaidAndGoOn()
     QVERIFY2(report.open(QIODevice::ReadOnly),
              qPrintable(report.fileName() + ": " + report.errorString() +
                         " (CTest's test tst_unexpecteddialog_" + function + " writes it)"));
+#ifdef Q_OS_WIN
+    // Qt on Windows writes its reports in the ANSI code page, Cyrillic in a Russian one
+    // (CTest's environment for the cases asks for it).
+    const QString output = QString::fromLocal8Bit(report.readAll());
+#else
     const QString output = QString::fromUtf8(report.readAll());
+#endif
     // A report is read once: a case that did not run again leaves none.
     report.remove();
     // The case ran to its end, and failed.
