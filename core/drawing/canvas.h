@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 #include <optional>
 
@@ -33,6 +34,13 @@ public:
     /// Writes n as " n " (or "-n " when negative) with the text's top-left corner at the
     /// current point, in the foreground colour, leaving the pixels between glyphs untouched.
     virtual void PrintNumber(int n) = 0;
+
+    /// The text PrintNumber writes for n.
+    static QString numberLabel(int n)
+    {
+        const QString digits = QString::number(n);
+        return (n < 0 ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
+    }
 
 protected:
     Canvas() = default;

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cmath>
 #include <optional>
 
 /// A point in world coordinates, in double so that midpoints of far-out ends stay exact
@@ -33,6 +34,13 @@ struct PixelSegment {
 /// stretch near the area before it is mapped and clipped.
 std::optional<PixelSegment> visibleSegment(WorldPoint a, WorldPoint b, const WorldMap &map,
                                            QSize area);
+
+/// The centre of the pixel that holds a point in continuous pixel coordinates: where lines
+/// that are not along an axis start and end.
+inline QPointF pixelCentre(QPointF point)
+{
+    return {std::floor(point.x()) + 0.5, std::floor(point.y()) + 0.5};
+}
 
 /// The pixels a line along an axis between the continuous pixel positions p and q covers on
 /// a drawing area of the given size: from the pixel holding one end to the pixel holding the

@@ -52,9 +52,7 @@ WorldMap Picture::worldMap() const
 {
     // Without a world window, a world point is the centre of the pixel it names.
     const QSize area = areaSize();
-    const WorldWindow pixels{0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
-                             float(std::max(area.height() - 1, 1))};
-    return WorldMap(m_window.value_or(pixels), area);
+    return WorldMap(m_window.value_or(pixelWindow(area)), area);
 }
 
 QImage &Picture::imageForDrawing()

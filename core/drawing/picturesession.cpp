@@ -44,11 +44,10 @@ PictureSession::~PictureSession()
 
 void PictureSession::SetScale(float left, float top, float right, float bottom)
 {
-    const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-                        std::isfinite(bottom) && left != right && top != bottom;
-    if (!usable)
+    const WorldWindow window{left, top, right, bottom};
+    if (!isUsable(window))
         return;
-    m_picture.setWorldWindow({left, top, right, bottom});
+    m_picture.setWorldWindow(window);
     m_map = m_picture.worldMap();
 }
 
@@ -69,12 +68,9 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
     const std::optional<PixelSegment> visible = visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
     if (!visible)
         return;
-    const auto centre = [](QPointF point) {
-        return QPointF(std::floor(point.x()) + 0.5, std::floor(point.y()) + 0.5);
-    };
     QPainter &painter = this->painter();
     painter.setPen(QPen(QColor(rgb), 1.0));
-    painter.drawLine(centre(visible->from), centre(visible->to));
+    painter.drawLine(pixelCentre(visible->from), pixelCentre(visible->to));
 }
 
 void PictureSession::DrawPoint(float x, float y, std::optional<QRgb> colour)
@@ -88,8 +84,7 @@ void PictureSession::PrintNumber(int n)
 {
     if (!m_current)
         return;
-    const QString digits = QString::number(n);
-    const QString text = (n < 0 ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
+    const QString text = numberLabel(n);
     QPainter &p = painter();
     p.setPen(QColor(Picture::foreground));
     p.setFont(m_picture.font());

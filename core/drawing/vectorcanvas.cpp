@@ -28,9 +28,7 @@ VectorCanvas::VectorCanvas(QPainter &painter, QSize area, const QFont &labelFont
 {
     // Without a world window a world point is the centre of the pixel it names, as on the
     // canvas control.
-    m_map = WorldMap({0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
-                      float(std::max(area.height() - 1, 1))},
-                     area);
+    m_map = WorldMap(pixelWindow(area), area);
     // The labels keep their size on the screen in pixels whatever the device's resolution:
     // the painter's transform alone scales them.
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : dotsPerInch;
@@ -50,10 +48,9 @@ VectorCanvas::~VectorCanvas()
 void VectorCanvas::SetScale(float left, float top, float right, float bottom)
 {
     finish();
-    const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-                        std::isfinite(bottom) && left != right && top != bottom;
-    if (usable)
-        m_map = WorldMap({left, top, right, bottom}, m_area);
+    const WorldWindow window{left, top, right, bottom};
+    if (isUsable(window))
+        m_map = WorldMap(window, m_area);
 }
 
 void VectorCanvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
@@ -80,10 +77,7 @@ void VectorCanvas::DrawLine(float x1, float y1, float x2, float y2, std::optiona
     const std::optional<PixelSegment> visible = visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
     if (!visible)
         return;
-    const auto centre = [](QPointF point) {
-        return QPointF(std::floor(point.x()) + 0.5, std::floor(point.y()) + 0.5);
-    };
-    m_painter.drawLine(centre(visible->from), centre(visible->to));
+    m_painter.drawLine(pixelCentre(visible->from), pixelCentre(visible->to));
 }
 
 void VectorCanvas::DrawPoint(float x, float y, std::optional<QRgb> colour)
@@ -118,8 +112,7 @@ void VectorCanvas::PrintNumber(int n)
     finish();
     if (!m_current)
         return;
-    const QString digits = QString::number(n);
-    const QString text = (n < 0 ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
+    const QString text = numberLabel(n);
     m_painter.setPen(QColor(Picture::foreground));
     m_painter.setFont(m_font);
     const QFontMetrics metrics(m_font, m_painter.device());

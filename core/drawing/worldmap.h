@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -25,6 +26,22 @@ struct WorldWindow {
     float right = 1.0f;
     float bottom = 1.0f;
 };
+
+/// Whether a world window can be mapped: finite edges, and a width and a height.
+inline bool isUsable(const WorldWindow &window)
+{
+    return std::isfinite(window.left) && std::isfinite(window.top) &&
+           std::isfinite(window.right) && std::isfinite(window.bottom) &&
+           window.left != window.right && window.top != window.bottom;
+}
+
+/// The world window of a drawing area before any is set: a world point is the centre of the
+/// pixel it names.
+inline WorldWindow pixelWindow(QSize area)
+{
+    return {0.0f, 0.0f, float(std::max(area.width() - 1, 1)),
+            float(std::max(area.height() - 1, 1))};
+}
 
 /// Maps the closed world window onto the pixels of a drawing area: its left and right edges
 /// fall on the first and last pixel columns, its top and bottom edges on the first and last

@@ -151,23 +151,41 @@ void FormulaWindow::copyGraph()
         graphexport::clipboardData(*m_picture, drawingTitle(), caption()));
 }
 
+namespace {
+
+// The types a graph is saved in, as the save dialog offers them, in this order.
+constexpr graphexport::Format savedFormats[] = {graphexport::Format::Png,
+                                                graphexport::Format::Svg,
+                                                graphexport::Format::Pdf};
+
+QStringList saveFilters()
+{
+    return {pngFilter(), svgFilter(), pdfFilter()};
+}
+
+// The name a saved graph is offered under: the program's own, the last part of its menu
+// entry's id.
+QString suggestedName()
+{
+    const QString name = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
+    return name.isEmpty() ? QStringLiteral("graph") : name;
+}
+
+} // namespace
+
 void FormulaWindow::saveGraph()
 {
     using graphexport::Format;
+    const QStringList filters = saveFilters();
 #ifdef Q_OS_WASM
     // A browser saves by downloading: the type is chosen here, the place by the browser.
-    const QStringList types{pngFilter(), svgFilter(), pdfFilter()};
-    const Format typeFormats[] = {Format::Png, Format::Svg, Format::Pdf};
     bool chosen = false;
     const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               types, 0, false, &chosen);
+                                               filters, 0, false, &chosen);
     if (!chosen)
         return;
-    const Format format = typeFormats[std::max<qsizetype>(types.indexOf(type), 0)];
-    QString base = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
-    if (base.isEmpty())
-        base = QStringLiteral("graph");
-    QFileDialog::saveFileContent(graphData(format), base + QLatin1Char('.') +
+    const Format format = savedFormats[std::max<qsizetype>(filters.indexOf(type), 0)];
+    QFileDialog::saveFileContent(graphData(format), suggestedName() + QLatin1Char('.') +
                                                         graphexport::suffixOf(format));
     return;
 #endif
@@ -177,27 +195,20 @@ void FormulaWindow::saveGraph()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    // The suggested name is the program's own, the last part of its menu entry's id.
-    QString name = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
-    if (name.isEmpty())
-        name = QStringLiteral("graph");
-
     QFileDialog dialog(this, saveDialogTitle(), folder);
     dialog.setObjectName(QStringLiteral("saveGraphDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters{pngFilter(), svgFilter(), pdfFilter()};
-    const Format formats[] = {Format::Png, Format::Svg, Format::Pdf};
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(graphexport::suffixOf(Format::Png));
-    dialog.selectFile(name + QStringLiteral(".png"));
+    dialog.setDefaultSuffix(graphexport::suffixOf(savedFormats[0]));
+    dialog.selectFile(suggestedName() + QLatin1Char('.') + graphexport::suffixOf(savedFormats[0]));
     // A name typed without an extension takes the chosen type's; the suggested name follows
     // the chosen type.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         const qsizetype i = filters.indexOf(filter);
         if (i < 0)
             return;
-        const QString suffix = graphexport::suffixOf(formats[i]);
+        const QString suffix = graphexport::suffixOf(savedFormats[i]);
         dialog.setDefaultSuffix(suffix);
         const QStringList chosen = dialog.selectedFiles();
         const QFileInfo typed(chosen.isEmpty() ? QString() : chosen.first());
