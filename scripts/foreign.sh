@@ -14,9 +14,8 @@
 # --tests, and for arm64 the cross packages), and kept under
 #   ${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}/foreign-root-ARCH-KEY
 # where KEY is a hash of what it holds; it is made again when missing (this needs the
-# network) and never changed by a run, which builds in a scratch /tmp inside it. A root that
-# is not there yet is not made on a machine with fewer than four processors: that is said
-# in one line, and nothing else is left out. Quiet unless something fails; prints one line
+# network) and never changed by a run, which builds in a scratch /tmp inside it. Quiet
+# unless something fails; prints one line
 # with what passed and how long it took. Needs root (debootstrap, chroot, mount).
 # usage: foreign.sh ARCH...   (arm64, i386)
 set -euo pipefail
@@ -50,19 +49,13 @@ done
 [ "$(id -u)" -eq 0 ] || { echo "$me: needs root (debootstrap, chroot, mount)"; exit 1; }
 
 
+# shellcheck source=scripts/lib/apt.sh
+. "$project/scripts/lib/apt.sh"
 # Installs the build machine's own tools that are missing: host_packages PACKAGE...
 host_packages() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null | grep -q '^ii' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "$me: installing on this machine: ${missing[*]}"
-    {
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update &&
-            DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y \
-                --no-install-recommends "${missing[@]}"
-    } >"$work/host-apt.log" 2>&1 || { tail -n 20 "$work/host-apt.log"; return 1; }
+    [ -z "$(apt_missing "$@")" ] && return 0
+    echo "$me: installing on this machine: $(apt_missing "$@" | tr '\n' ' ')"
+    apt_install_missing "$@" >"$work/host-apt.log" 2>&1 || { tail -n 20 "$work/host-apt.log"; return 1; }
 }
 
 # The kernel starts arm64 programs with qemu-user, also inside a root (the handler's F flag).
@@ -129,9 +122,10 @@ deb http://deb.debian.org/debian-security $suite-security main
 EOF
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
     mount_all "$dir"
-    cp "$project/scripts/setup.sh" "$dir/tmp/setup.sh"
+    mkdir "$dir/tmp/scripts"
+    cp -r "$project/scripts/setup.sh" "$project/scripts/lib" "$dir/tmp/scripts/"
     chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        bash /tmp/setup.sh --tests
+        bash /tmp/scripts/setup.sh --tests
     if [ "$arch" = arm64 ]; then
         chroot "$dir" dpkg --add-architecture arm64
         chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
@@ -175,17 +169,13 @@ for arch in "$@"; do
         echo "$arch $suite $mirror"
         declare -f make_root
         declare -p cross_packages
-        cat "$project/scripts/setup.sh"
+        cat "$project/scripts/setup.sh" "$project/scripts/lib/apt.sh"
     } | sha256sum | cut -c1-12)
     root=$cache/foreign-root-$arch-$key
     exec 9>"$cache/foreign-root-$arch.lock"
     flock 9
     made=
     if [ ! -d "$root" ]; then
-        if [ "$jobs" -lt 4 ]; then
-            echo "$me $arch: not run: its root is not made yet, and this machine has $jobs processors (fewer than 4)"
-            continue
-        fi
         if ! host_packages debootstrap; then status=1; continue; fi
         rm -rf --one-file-system "$cache"/foreign-root-"$arch"-* 2>/dev/null || true
         partial=$cache/foreign-root-$arch-$key.partial

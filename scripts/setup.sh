@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that are missing, and nothing else, so a second run is quick.
+# Installs the Debian packages (Debian 12 or 13) that are missing, and nothing else, so a second run is quick.
 # usage: setup.sh             what building and running the two programs need
 #        setup.sh --tests     that, and also what the tests, benchmarks and fuzzing need
 #        setup.sh --package   that, and also what making the Debian package needs
@@ -23,7 +23,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin poppler-utils xclip locales
     desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
-    libbenchmark-dev valgrind clang libclang-rt-14-dev
+    libbenchmark-dev valgrind clang libclang-rt-dev
 )
 # On 32-bit x86, an emulator of a processor without SSE2, for the test of the programs' check.
 [ "$(dpkg --print-architecture)" != i386 ] || test_packages+=(qemu-user-static)
@@ -48,38 +48,8 @@ case ${1:-} in
     ;;
 esac
 
-# One query for all of them; unknown names print nothing on stdout.
-installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
-    awk '$1 == "ii" { print $2 }' || true)
-missing=()
-for p in "${packages[@]}"; do
-    grep -q -x -F "$p" <<<"$installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    # Debian gives sudo rights to the members of the group sudo; without them (the default
-    # when the installer set a root password) sudo would only fail with its own error.
-    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || id -nG | grep -q -w sudo; }; then
-        sudo=(sudo)
-    else
-        script=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/setup.sh
-        printf -v command 'bash %q%s' "$script" "$args"
-        cat >&2 <<EOF
-These Debian packages are missing: ${missing[*]}
-Installing them needs root, and this account may not use sudo. Run once, as root:
-
-    su -c '$command'
-
-(su asks for the root password), then run your command again as yourself.
-EOF
-        exit 1
-    fi
-fi
-
-echo "Installing: ${missing[*]}"
-# sudo drops the environment, so the front end is set inside it.
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-"${apt[@]}" update
-"${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+script=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/setup.sh
+printf -v APT_AS_ROOT_HINT 'bash %q%s' "$script" "$args"
+# shellcheck source=scripts/lib/apt.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib/apt.sh"
+apt_install_missing "${packages[@]}"
