@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the README's set-up on a fresh Debian 12: makes a minimal Debian 12 root
-# (debootstrap --variant=minbase bookworm) in a scratch folder, copies this source tree in
-# and runs the README's commands there, in order: the set-up as root, the build and start as
-# an ordinary user, the test tools' set-up as root, and the test command as the user. Prints
-# what apt reports (packages, download, disk space) and how long each step took, with the
-# date. Needs root and the network, takes some minutes and removes the scratch root
-# afterwards. Neither the tests nor CI run it.
-# usage: fresh-debian.sh
+# Tries the project on a new machine: makes a minimal Debian 12 root (debootstrap
+# --variant=minbase bookworm) in a scratch folder and, there,
+#   without arguments: copies this source tree in and runs the README's commands, in order:
+#       the set-up as root, the build and start as an ordinary user, the test tools' set-up
+#       as root, and the test command as the user. Prints what apt reports (packages,
+#       download, disk space) and how long each step took, with the date;
+#   --ci LOG: runs CI as it runs on a new machine: `bash .ci/run` as root with CI=true and
+#       no standard input, in a clean clone of this checkout's commit (HEAD), with a copy of
+#       ../shared beside it without write bits, nothing cached and nothing installed but
+#       what the scripts install. Its whole output goes to LOG; prints how long it took and
+#       its last lines. The foreign-architecture check mounts binfmt_misc in the root's
+#       /proc by itself. Limit the processors with taskset, as in
+#       `taskset -c 0,1 bash scripts/fresh-debian.sh --ci LOG`.
+# Needs root and the network, takes minutes (with --ci on 15 processors, most of an hour)
+# and removes the scratch root afterwards. Neither the tests nor CI run it.
+# usage: fresh-debian.sh [--ci LOG]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+ci_log=
+case ${1:-} in
+"") [ $# -eq 0 ] || { echo "usage: $0 [--ci LOG]" >&2; exit 2; } ;;
+--ci)
+    [ $# -eq 2 ] || { echo "usage: $0 [--ci LOG]" >&2; exit 2; }
+    ci_log=$(realpath "$2")
+    [ -d "$root/../shared" ] || { echo "$0: --ci needs ../shared beside the project" >&2; exit 1; }
+    ;;
+*) echo "usage: $0 [--ci LOG]" >&2; exit 2 ;;
+esac
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
 if ! command -v debootstrap >/dev/null; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
@@ -22,8 +39,9 @@ target=$work/root
 mounted=()
 cleanup() {
     local i
+    # Recursively: CI mounts more inside (binfmt_misc in /proc, the foreign roots' own).
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
+        umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" || true
     done
     # Never into a file system that is still mounted inside.
     rm -rf --one-file-system "$work" || echo "left behind: $work" >&2
@@ -57,6 +75,22 @@ mount_in proc proc
 mount_in sysfs sys
 mount_in devpts dev/pts newinstance,ptmxmode=0666
 mount_in tmpfs dev/shm mode=1777
+
+if [ -n "$ci_log" ]; then
+    mkdir -p "$target/root/ci"
+    git clone --quiet --no-hardlinks "$root" "$target/root/ci/calculusplots"
+    cp -r "$root/../shared" "$target/root/ci/shared"
+    chmod -R a-w "$target/root/ci/shared"
+    echo "CI from a clean clone of $(git -C "$root" rev-parse --short HEAD), with $(nproc) processors:"
+    begin=$(date +%s)
+    status=0
+    chroot "$target" env -i HOME=/root CI=true PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        bash -c 'cd /root/ci/calculusplots && bash .ci/run' </dev/null >"$ci_log" 2>&1 || status=$?
+    elapsed=$(($(date +%s) - begin))
+    echo "    bash .ci/run: exit status $status after $((elapsed / 60)) min $((elapsed % 60)) s; its last lines:"
+    tail -n 15 "$ci_log" | sed 's/^/    /'
+    exit "$status"
+fi
 
 # An ordinary user who owns the unpacked source, as after "Get the source".
 chroot "$target" useradd --create-home --shell /bin/bash user
