@@ -30,9 +30,9 @@ case ${1:-} in
 *) echo "usage: $0 [--ci LOG]" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
-if ! command -v debootstrap >/dev/null; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
-fi
+# shellcheck source=scripts/lib/apt.sh
+. "$root/scripts/lib/apt.sh"
+apt_install_missing debootstrap >/dev/null
 
 work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
 target=$work/root

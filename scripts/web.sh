@@ -77,7 +77,7 @@ qt=$qt_prefix
 # The programs, and with --test the tests, into build-web/.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing \
-    >>"$log" 2>&1 || fail "configuring the browser build failed"
+    >>"$log" 2>&1 || fail_with_log "configuring the browser build failed"
 step "building the programs for the browser" cmake --build "$build" --parallel "$(nproc)"
 
 sizes() {
@@ -91,16 +91,16 @@ sizes() {
 
 if $test; then
     (cd "$build" && ctest --output-on-failure --parallel "$(nproc)") >>"$log" 2>&1 ||
-        fail "a test of the browser build failed"
+        fail_with_log "a test of the browser build failed"
     # The number texts as the browser reads and writes them, fuzzed natively against
     # std::from_chars.
     fuzz=$root/build-web-fuzz
     { cmake -S "$root/fuzz" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
         cmake --build "$fuzz" --parallel "$(nproc)" --target fuzz_numbertext_clibrary; } \
-        >>"$log" 2>&1 || fail "building the fuzz target failed"
+        >>"$log" 2>&1 || fail_with_log "building the fuzz target failed"
     corpus=$(mktemp -d)
     "$fuzz/fuzz_numbertext_clibrary" -max_total_time=15 -max_len=64 "$corpus" "$root/fuzz/corpus" \
-        >>"$log" 2>&1 || { rm -rf "$corpus"; fail "fuzzing the browser's number texts failed"; }
+        >>"$log" 2>&1 || { rm -rf "$corpus"; fail_with_log "fuzzing the browser's number texts failed"; }
     rm -rf "$corpus"
     echo "$me: built and tested the browser version in $(took): $(sizes)"
 else

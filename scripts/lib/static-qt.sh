@@ -132,17 +132,18 @@ EOF
     local apt=(apt-get -o Dir::Etc::SourceList=/dev/null
         -o "Dir::Etc::SourceParts=$work/apt/sources.d"
         -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoLocking=1)
+    if [ -n "${CALCULUSPLOTS_QTSVG_SOURCE:-}" ]; then
+        qtsvg=$(static_qt_given_svg "$upstream" "$work/src")
+        echo "$me: using the Qt Svg source that CALCULUSPLOTS_QTSVG_SOURCE names: $CALCULUSPLOTS_QTSVG_SOURCE"
+    fi
     step "reading the list of Debian's source packages" "${apt[@]}" update
     (cd "$work/src" && step "downloading Debian's qt6-base $version source" \
         "${apt[@]}" source --download-only "qt6-base=$version")
     step "unpacking the qt6-base source" \
         dpkg-source --no-check -x "$work"/src/qt6-base_*.dsc "$work/src/qtbase"
-    if [ -n "${CALCULUSPLOTS_QTSVG_SOURCE:-}" ]; then
-        qtsvg=$(static_qt_given_svg "$upstream" "$work/src")
-        echo "$me: using the Qt Svg source that CALCULUSPLOTS_QTSVG_SOURCE names: $CALCULUSPLOTS_QTSVG_SOURCE"
-    else
+    if [ -z "${CALCULUSPLOTS_QTSVG_SOURCE:-}" ]; then
         (cd "$work/src" && "${apt[@]}" source --download-only qt6-svg) >>"$log" 2>&1 ||
-            fail "could not download Debian's qt6-svg source (some mirrors lack part of the" \
+            fail_with_log "could not download Debian's qt6-svg source (some mirrors lack part of the" \
                 "pool). Set CALCULUSPLOTS_QTSVG_SOURCE to Qt Svg $upstream's source, a .tar.xz" \
                 "or an unpacked folder, and run again"
         step "unpacking the qt6-svg source" \
@@ -190,11 +191,13 @@ static_qt() {
     )
     key=$(cache_key <<<"$static_qt_key_text")
     name=$target-qt
+    local words=Windows
+    [ "$target" = web ] && words="the browser"
     qt_prefix=$(cache_dir)/$name-$key/qt
     if [ ! -d "$(cache_dir)/$name-$key" ]; then
-        echo "$me: building a static Qt for $target from Debian's source, once, into $(cache_dir)/$name-$key"
+        echo "$me: building a static Qt for $words from Debian's source, once, into $(cache_dir)/$name-$key"
         static_qt_make() { static_qt_build "$target" "$1"; }
         cache_make "$name" "$key" static_qt_make
-        echo "$me: built and cached the static Qt for $target in $((SECONDS - started)) s with $(nproc) processors"
+        echo "$me: built and cached the static Qt for $words in $((SECONDS - started)) s with $(nproc) processors"
     fi
 }

@@ -8,11 +8,19 @@
 #                                     when it fails, says "WHAT failed", shows the end of
 #                                     the log and where the whole log is, and exits 1
 #   fail MESSAGE...                   says the whole message and where the log is; exits 1
+#   fail_with_log MESSAGE...          the same, with the end of the log that says why
 #   took                              the time since the script started, as 4m05s
 
 fail() {
     echo "$me: $*" >&2
-    [ -s "$log" ] && { echo "the end of its log:" >&2; tail -n 40 "$log" >&2; }
+    echo "(the whole log: $log)" >&2
+    exit 1
+}
+
+fail_with_log() {
+    echo "$me: $*" >&2
+    echo "the end of its log:" >&2
+    tail -n 40 "$log" >&2
     echo "(the whole log: $log)" >&2
     exit 1
 }
@@ -21,7 +29,7 @@ step() {
     local what=$1
     shift
     echo "--- $what: $*" >>"$log"
-    "$@" >>"$log" 2>&1 || fail "$what failed"
+    "$@" >>"$log" 2>&1 || fail_with_log "$what failed"
 }
 
 took() {
