@@ -51,9 +51,9 @@ log=$build/web.log
 step "installing what the build needs (scripts/setup.sh)" bash "$root/scripts/setup.sh" "${setup_args[@]}"
 packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils)
 $test && packages+=(chromium python3-websocket imagemagick clang libclang-rt-dev)
-missing=$(apt_missing "${packages[@]}" | tr '\n' ' ')
-if [ -n "$missing" ]; then
-    echo "$me: installing ${missing% }"
+to_install=$(apt_missing "${packages[@]}" | tr '\n' ' ')
+if [ -n "$to_install" ]; then
+    echo "$me: installing ${to_install% }"
     step "installing emscripten and the browser tests' tools" apt_install_missing "${packages[@]}"
 fi
 

@@ -48,9 +48,9 @@ packages=(
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype
     xvfb xauth xdotool xclip imagemagick python3
 )
-missing=$(apt_missing "${packages[@]}" | tr '\n' ' ')
-if [ -n "$missing" ]; then
-    echo "$me: installing ${missing% }"
+to_install=$(apt_missing "${packages[@]}" | tr '\n' ' ')
+if [ -n "$to_install" ]; then
+    echo "$me: installing ${to_install% }"
     step "installing the packages that the Windows build needs" apt_install_missing "${packages[@]}"
 fi
 

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # me and log are set by the script that sources this
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A static Qt for another target, built once from Debian's own qt6-base source (and Qt Svg)
@@ -20,6 +20,7 @@
 # match the checksum written there.
 
 # Only what the programs use: Core, Gui, Widgets and Test from qtbase, and Qt Svg.
+# shellcheck disable=SC2034 # static_qt_build reads the target's list by its name
 static_qt_options_windows=(
     # PrintSupport too; the windows, offscreen and minimal platforms and the Windows
     # styles. Debian's source has no wintab (so no tablet events), and the windows platform
@@ -32,6 +33,7 @@ static_qt_options_windows=(
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
     -no-feature-vulkan
 )
+# shellcheck disable=SC2034
 static_qt_options_web=(
     # wasm-emscripten, without threads; Gui keeps OpenGL, through which alone the browser
     # platform paints. Optimised for size.
@@ -99,6 +101,7 @@ static_qt_given_svg() {
     else
         fail "CALCULUSPLOTS_QTSVG_SOURCE names $given, which does not exist"
     fi
+    # shellcheck disable=SC2015 # fail exits
     grep -q -F "set(QT_REPO_MODULE_VERSION \"$version\")" "$source/.cmake.conf" 2>/dev/null &&
         [ -f "$source/src/svg/qsvgrenderer.h" ] ||
         fail "CALCULUSPLOTS_QTSVG_SOURCE ($given) is not Qt Svg $version's source" \
@@ -193,9 +196,11 @@ static_qt() {
     name=$target-qt
     local words=Windows
     [ "$target" = web ] && words="the browser"
+    # shellcheck disable=SC2034 # for the script that sources this
     qt_prefix=$(cache_dir)/$name-$key/qt
     if [ ! -d "$(cache_dir)/$name-$key" ]; then
         echo "$me: building a static Qt for $words from Debian's source, once, into $(cache_dir)/$name-$key"
+        # shellcheck disable=SC2317 # cache_make calls it
         static_qt_make() { static_qt_build "$target" "$1"; }
         cache_make "$name" "$key" static_qt_make
         echo "$me: built and cached the static Qt for $words in $((SECONDS - started)) s with $(nproc) processors"

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # me and log are set by the script that sources this
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Steps of a long script whose output goes to one log, quiet unless something fails.
