@@ -73,6 +73,7 @@ echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$EMSDK/.emscripten"
 # Qt for WebAssembly, built once.
 static_qt web
 qt=$qt_prefix
+cache_forget_other "$build" "$qt"
 
 # The programs, and with --test the tests, into build-web/.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

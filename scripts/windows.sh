@@ -57,6 +57,7 @@ fi
 # --- The static Qt for Windows, built once ----------------------------------------------
 static_qt windows
 qt=$qt_prefix
+cache_forget_other "$build" "$qt"
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 toolchain=$root/cmake/windows-x64-toolchain.cmake
 

@@ -15,6 +15,7 @@
 #                                    the other NAME-* entries go. A failure or an interrupt
 #                                    leaves nothing behind. Two runs that make the same
 #                                    NAME wait for each other. Returns FUNCTION's status.
+#   cache_forget_other BUILD ENTRY   see below
 
 cache_dir() {
     local dir=${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}
@@ -57,4 +58,14 @@ cache_make() {
             -exec rm -rf --one-file-system {} +
     fi
     exec {cache_lock}>&-
+}
+
+# A build folder that was configured against another entry (a Qt since replaced) would keep
+# that entry's paths in its CMake cache: cache_forget_other BUILD_FOLDER ENTRY drops the
+# folder's CMake cache then, so that it is configured afresh.
+cache_forget_other() {
+    local build=$1 entry=$2
+    [ -f "$build/CMakeCache.txt" ] || return 0
+    grep -q -F "$entry" "$build/CMakeCache.txt" && return 0
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 }
