@@ -61,11 +61,13 @@ cache_make() {
 }
 
 # A build folder that was configured against another entry (a Qt since replaced) would keep
-# that entry's paths in its CMake cache: cache_forget_other BUILD_FOLDER ENTRY drops the
-# folder's CMake cache then, so that it is configured afresh.
+# that entry's paths in its CMake files: cache_forget_other BUILD_FOLDER ENTRY drops them
+# then, so that the folder is configured afresh, and notes the entry it is now for.
 cache_forget_other() {
-    local build=$1 entry=$2
-    [ -f "$build/CMakeCache.txt" ] || return 0
-    grep -q -F "$entry" "$build/CMakeCache.txt" && return 0
-    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    local build=$1 entry=$2 stamp=$1/calculusplots-cache-entry.txt
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$entry" ]; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+        mkdir -p "$build"
+        echo "$entry" >"$stamp"
+    fi
 }

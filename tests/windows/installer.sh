@@ -18,6 +18,9 @@ setup=$1 geometry=$2 reference=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 work=$(xvfb_scratch)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# wine writes Windows' file names in the locale's character set: without UTF-8 (no locale
+# set, as in a bare root) the Start-menu entries' Russian names could not be made.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 cleanup() {
     wineserver -k 2>/dev/null || true
     stop_xvfb

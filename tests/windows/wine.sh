@@ -10,6 +10,9 @@
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGUMENT...]" >&2; exit 2; }
 export WINEPREFIX=$1
+# wine writes Windows' file names in the locale's character set: without UTF-8 (no locale
+# set, as in a bare root) the Start-menu entries' Russian names could not be made.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 shift
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 export QT_FORCE_STDERR_LOGGING=1
