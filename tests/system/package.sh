@@ -49,10 +49,14 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-# Found by dpkg-shlibdeps from the programs' libraries, and named for what they load.
+# Found by dpkg-shlibdeps from the programs' libraries, and named for what they load. Debian
+# 13 renamed Qt's library packages for 64-bit time (libqt6core6t64, which provides
+# libqt6core6), so there either name is the dependency.
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core; do
-    grep -q -x -F "$package" <<<"$names" || { echo "no dependency on $package"; failed=1; }
+    t64=()
+    [[ $package != libqt6* ]] || t64=(-e "${package}t64")
+    grep -q -x -F -e "$package" "${t64[@]}" <<<"$names" || { echo "no dependency on $package"; failed=1; }
 done
 # Loaded at run time when there: Qt's Russian texts and the Wayland platform plugin.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
