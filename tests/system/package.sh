@@ -8,7 +8,9 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
+# Made as by a user whose umask lets the group write (Debian 13's default for users, 002):
+# lintian then sees whether the package's folders and files still have Debian's modes.
+(cd "$build" && umask 002 && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/*.deb)
 
 failed=0
