@@ -72,8 +72,20 @@ long=$(dpkg-deb -f "$deb" Description | tail -n +2 | awk 'length > 80')
 # Lintian, with the pedantic and the informational tags: no error and no warning. The
 # info and pedantic tags left, if any, are printed.
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 1; }
+# Debian 13's lintian validates the package's metainfo with appstreamcli and reports any
+# warning, so also that the programs name no homepage (they have none). That check is made
+# here instead, on the same files with only that warning lowered (metainfo.sh); Debian 12's
+# lintian has no such check and refuses to suppress a tag it does not know.
+bash "$(dirname "${BASH_SOURCE[0]}")/metainfo.sh" "$out/root" >"$out/metainfo.log" 2>&1 ||
+    { echo "the package's metainfo does not validate:"; cat "$out/metainfo.log"; failed=1; }
+metainfo_tag=appstream-metadata-validation-failed
+suppress=()
+if lintian-explain-tags "$metainfo_tag" >/dev/null 2>&1; then
+    suppress=(--suppress-tags "$metainfo_tag")
+    echo "lintian's $metainfo_tag is left to metainfo.sh, which validates the same files"
+fi
 status=0
-lintian --pedantic --display-info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --fail-on error,warning "${suppress[@]}" "$deb" >"$out/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$out/lintian.log" || true
 if [ "$status" -ne 0 ] || grep -q -E '^[EW]: ' "$out/lintian.log"; then
     echo "lintian reports errors or warnings (status $status)"
