@@ -16,11 +16,11 @@
 # Each root is made once with debootstrap and the project's own set-up (scripts/setup.sh
 # --tests, and for arm64 the cross packages), and kept under
 #   ${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}/foreign-root-TARGET-KEY
-# where KEY is a hash of what it holds, its Debian release included; it is made again when missing (this needs the
-# network) and never changed by a run, which builds in a scratch /tmp inside it. Quiet
-# unless something fails; prints one line
-# with what passed and how long it took. Builds with CMAKE_BUILD_PARALLEL_LEVEL jobs when
-# set, else one per processor. Needs root (debootstrap, chroot, mount).
+# where KEY is a hash of what it holds, its Debian release included; it is made again when
+# missing (this needs the network) and never changed by a run, which builds in a scratch
+# /tmp inside it. Quiet unless something fails; prints one line with what passed and how
+# long it took. Builds with CMAKE_BUILD_PARALLEL_LEVEL jobs when set, else one per
+# processor. Needs root (debootstrap, chroot, mount).
 # usage: foreign.sh TARGET...   (arm64, i386, debian13)
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -235,9 +235,11 @@ for arch in "$@"; do
     # and areaplot says that it needs one and exits with status 1.
     if [ "$arch" = debian13 ]; then
         as_builder "$root" "$(umask_of "$arch")" "bash scripts/run.sh areaplot" >"$log" 2>&1 || result=$?
-        if [ "$result" -ne 1 ] || ! grep -q 'DISPLAY' "$log"; then
+        if [ "$result" -ne 1 ]; then
             echo "bash scripts/run.sh areaplot exited with status $result, not 1 for want of a display" >>"$log"
             result=1
+        elif ! grep -q -E '^areaplot: .*DISPLAY' "$log"; then
+            echo "bash scripts/run.sh areaplot did not say that it needs a display" >>"$log"
         else
             result=0
         fi
