@@ -114,6 +114,16 @@ template <typename Form> void repaint(benchmark::State &state, const QStringList
         picture->repaint();
 }
 
+// Whether a run stopped without a time: Google Benchmark 1.7 says so in error_occurred,
+// 1.8 and later in skipped (an error, or a skip asked for), so whichever the run has is read.
+template <typename Run> bool stoppedEarly(const Run &run)
+{
+    if constexpr (requires { run.skipped; })
+        return static_cast<unsigned>(run.skipped) != 0;
+    else
+        return run.error_occurred;
+}
+
 // Keeps each run's time per iteration, to print ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -122,7 +132,7 @@ public:
         // With repetitions the median stands for the benchmark; it comes after the runs.
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
+            if (stoppedEarly(run) || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const std::string name = run.run_name.str();
             times[name] = run.GetAdjustedRealTime();

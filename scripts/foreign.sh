@@ -2,30 +2,33 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs the whole test suite, the Debian package and its lintian check
-# included, for another Debian 12 architecture, in a Debian 12 root of its own:
-#   i386    natively, in an i386 root (a 64-bit x86 kernel runs it), with the README's test
-#           command, scripts/test.sh;
-#   arm64   cross-built in an amd64 root that has dpkg's arm64 architecture added
-#           (crossbuild-essential-arm64, the :arm64 Qt packages and
-#           cmake/toolchains/aarch64-linux-gnu.cmake), the tests run under qemu-user, which
-#           the kernel's binfmt_misc starts for arm64 programs: mounted and registered here
-#           when missing, with one line that says so.
+# included, for another Debian 12 architecture or on Debian 13, in a Debian root of its own:
+#   i386      natively, in an i386 root (a 64-bit x86 kernel runs it), with the README's test
+#             command, scripts/test.sh;
+#   arm64     cross-built in an amd64 root that has dpkg's arm64 architecture added
+#             (crossbuild-essential-arm64, the :arm64 Qt packages and
+#             cmake/toolchains/aarch64-linux-gnu.cmake), the tests run under qemu-user, which
+#             the kernel's binfmt_misc starts for arm64 programs: mounted and registered here
+#             when missing, with one line that says so;
+#   debian13  natively, in an amd64 Debian 13 (trixie) root, as a user there would: the
+#             README's run command (without a display it builds, says so and exits 1), then
+#             its test command, both with trixie's umask for users, 002.
 # Each root is made once with debootstrap and the project's own set-up (scripts/setup.sh
 # --tests, and for arm64 the cross packages), and kept under
-#   ${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}/foreign-root-ARCH-KEY
-# where KEY is a hash of what it holds; it is made again when missing (this needs the
-# network) and never changed by a run, which builds in a scratch /tmp inside it. Quiet
-# unless something fails; prints one line
-# with what passed and how long it took. Needs root (debootstrap, chroot, mount).
-# usage: foreign.sh ARCH...   (arm64, i386)
+#   ${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}/foreign-root-TARGET-KEY
+# where KEY is a hash of what it holds, its Debian release included; it is made again when
+# missing (this needs the network) and never changed by a run, which builds in a scratch
+# /tmp inside it. Quiet unless something fails; prints one line with what passed and how
+# long it took. Builds with CMAKE_BUILD_PARALLEL_LEVEL jobs when set, else one per
+# processor. Needs root (debootstrap, chroot, mount).
+# usage: foreign.sh TARGET...   (arm64, i386, debian13)
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 me=$(basename "$0")
 cache=${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}
 mkdir -p "$cache"
-suite=bookworm
 mirror=http://deb.debian.org/debian
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 work=$(mktemp -d /var/tmp/foreign.XXXXXX)
 mounted=()
 # shellcheck disable=SC2317 # called by the traps below
@@ -39,11 +42,12 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'cleanup; exit 130' INT TERM
-[ $# -gt 0 ] || { echo "usage: $0 ARCH...   (arm64, i386)" >&2; exit 2; }
+usage="usage: $0 TARGET...   (arm64, i386, debian13)"
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 for arch in "$@"; do
     case $arch in
-    arm64 | i386) ;;
-    *) echo "usage: $0 ARCH...   (arm64, i386)" >&2; exit 2 ;;
+    arm64 | i386 | debian13) ;;
+    *) echo "$usage" >&2; exit 2 ;;
     esac
 done
 [ "$(id -u)" -eq 0 ] || { echo "$me: needs root (debootstrap, chroot, mount)"; exit 1; }
@@ -109,11 +113,18 @@ unmount_all() {
 cross_packages=(crossbuild-essential-arm64 qemu-user-static
     qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 qt6-wayland:arm64 libbenchmark-dev:arm64)
 
-# Makes a Debian 12 root for ARCH in DIR, with everything the tests need and an ordinary
-# user, builder, who runs them: make_root ARCH DIR, in a shell with set -e.
+# The Debian release and the architecture of each target's root, and the architecture of
+# the packages made there.
+suite_of() { if [ "$1" = debian13 ]; then echo trixie; else echo bookworm; fi; }
+root_arch_of() { if [ "$1" = i386 ]; then echo i386; else echo amd64; fi; }
+package_arch_of() { if [ "$1" = debian13 ]; then echo amd64; else echo "$1"; fi; }
+
+# Makes the root for TARGET in DIR, with everything the tests need and an ordinary user,
+# builder, who runs them: make_root TARGET DIR, in a shell with set -e.
 make_root() {
-    local arch=$1 dir=$2 debootstrap_arch=$1
-    [ "$arch" = arm64 ] && debootstrap_arch=amd64
+    local arch=$1 dir=$2 debootstrap_arch suite
+    debootstrap_arch=$(root_arch_of "$arch")
+    suite=$(suite_of "$arch")
     debootstrap --variant=minbase --arch="$debootstrap_arch" "$suite" "$dir" "$mirror"
     cat >"$dir/etc/apt/sources.list" <<EOF
 deb $mirror $suite main
@@ -139,18 +150,21 @@ EOF
     unmount_all
 }
 
-# Runs COMMAND in the root as builder, in the copy of the project: as_builder ROOT COMMAND.
+# Runs COMMAND in the root as builder, in the copy of the project, with the user's umask:
+# as_builder ROOT UMASK COMMAND.
 as_builder() {
     chroot --userspec=builder:builder "$1" env -i HOME=/tmp/home LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/bin:/usr/bin:/bin CTEST_PARALLEL_LEVEL="$jobs" \
-        CMAKE_BUILD_PARALLEL_LEVEL="$jobs" bash -c "mkdir -p /tmp/home && cd /tmp/src && $2"
+        CMAKE_BUILD_PARALLEL_LEVEL="$jobs" bash -c "umask $2 && mkdir -p /tmp/home && cd /tmp/src && $3"
 }
+# Debian 13 gives its users umask 002 (a group of their own), Debian 12 022.
+umask_of() { if [ "$1" = debian13 ]; then echo 002; else echo 022; fi; }
 
-# What each architecture runs: the README's test command natively, or the same build and
+# What each target runs: the README's test command natively, or the same build and
 # tests cross-built with the toolchain file.
 test_command() {
     case $1 in
-    i386) echo "bash scripts/test.sh" ;;
+    i386 | debian13) echo "bash scripts/test.sh" ;;
     arm64)
         echo "cmake -S . -B build --toolchain cmake/toolchains/aarch64-linux-gnu.cmake" \
             "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=ON" \
@@ -166,8 +180,8 @@ for arch in "$@"; do
     begin=$(date +%s)
     # The root's key: the suite, the mirror, how the root is made and what it installs.
     key=$({
-        echo "$arch $suite $mirror"
-        declare -f make_root
+        echo "$arch $(suite_of "$arch") $mirror"
+        declare -f make_root suite_of root_arch_of
         declare -p cross_packages
         cat "$project/scripts/setup.sh" "$project/scripts/lib/apt.sh"
     } | sha256sum | cut -c1-12)
@@ -217,10 +231,25 @@ for arch in "$@"; do
     chroot "$root" chown -R builder:builder /tmp/src
     log=$work/test-$arch.log
     result=0
-    as_builder "$root" "$(test_command "$arch")" >"$log" 2>&1 || result=$?
+    # On Debian 13 first the README's run command: without a display the programs build,
+    # and areaplot says that it needs one and exits with status 1.
+    if [ "$arch" = debian13 ]; then
+        as_builder "$root" "$(umask_of "$arch")" "bash scripts/run.sh areaplot" >"$log" 2>&1 || result=$?
+        if [ "$result" -ne 1 ]; then
+            echo "bash scripts/run.sh areaplot exited with status $result, not 1 for want of a display" >>"$log"
+            result=1
+        elif ! grep -q -E '^areaplot: .*DISPLAY' "$log"; then
+            echo "bash scripts/run.sh areaplot did not say that it needs a display" >>"$log"
+        else
+            result=0
+        fi
+    fi
+    if [ "$result" -eq 0 ]; then
+        as_builder "$root" "$(umask_of "$arch")" "$(test_command "$arch")" >>"$log" 2>&1 || result=$?
+    fi
     # The package test made the package for this architecture, and lintian passed it.
     if [ "$result" -eq 0 ] &&
-        ! grep -q "^package: calculusplots_[^ ]*_$arch\.deb holds both programs and is lintian-clean" \
+        ! grep -q "^package: calculusplots_[^ ]*_$(package_arch_of "$arch")\.deb holds both programs and is lintian-clean" \
             "$root/tmp/src/build/Testing/Temporary/LastTest.log"; then
         echo "the package test made no lintian-clean package for $arch" >>"$log"
         result=1
@@ -233,7 +262,9 @@ for arch in "$@"; do
         status=1
         continue
     fi
-    done_lines+=("$arch: ${passed:-the tests passed} and its package is lintian-clean, $(($(date +%s) - begin)) s$made")
+    ran=
+    [ "$arch" = debian13 ] && ran="the run command built areaplot, "
+    done_lines+=("$arch: $ran${passed:-the tests passed} and its package is lintian-clean, $(($(date +%s) - begin)) s$made")
 done
 if [ ${#done_lines[@]} -gt 0 ]; then
     line=$(printf '%s; ' "${done_lines[@]}")

@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that both programs, their menu
 # entries, icons, metadata, manual pages and Debian documentation land in the standard
-# places.
+# places, with Debian's modes (folders and programs 0755, other files 0644) even when the
+# user's umask lets the group write, as Debian 13 gives its users (002).
 # usage: install.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+(umask 002 && cmake --install "$build" --prefix "$prefix" >/dev/null)
 
 missing=0
 for program in areaplot crossplot; do
@@ -36,6 +37,9 @@ done
 for file in share/doc/calculusplots/copyright share/doc/calculusplots/changelog.gz; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
 done
+modes=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \
+    -o -type f -path './bin/*' ! -perm 0755 -o -type f ! -path './bin/*' ! -perm 0644 \) -printf '%m %P\n')
+[ -z "$modes" ] || { echo "not Debian's modes (folders and programs 0755, other files 0644):"; echo "$modes"; missing=1; }
 # Nothing but the programs and their data: no tests, benchmarks or libraries.
 extra=$(cd "$prefix" && { find . -type f |
     grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons|man|doc/calculusplots)/)' || true; })

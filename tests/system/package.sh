@@ -8,7 +8,9 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
+# Made as by a user whose umask lets the group write (Debian 13's default for users, 002):
+# lintian then sees whether the package's folders and files still have Debian's modes.
+(cd "$build" && umask 002 && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/*.deb)
 
 failed=0
@@ -49,10 +51,14 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-# Found by dpkg-shlibdeps from the programs' libraries, and named for what they load.
+# Found by dpkg-shlibdeps from the programs' libraries, and named for what they load. Debian
+# 13 renamed Qt's library packages for 64-bit time (libqt6core6t64, which provides
+# libqt6core6), so there either name is the dependency.
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core; do
-    grep -q -x -F "$package" <<<"$names" || { echo "no dependency on $package"; failed=1; }
+    t64=()
+    [[ $package != libqt6* ]] || t64=(-e "${package}t64")
+    grep -q -x -F -e "$package" "${t64[@]}" <<<"$names" || { echo "no dependency on $package"; failed=1; }
 done
 # Loaded at run time when there: Qt's Russian texts and the Wayland platform plugin.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
@@ -66,8 +72,20 @@ long=$(dpkg-deb -f "$deb" Description | tail -n +2 | awk 'length > 80')
 # Lintian, with the pedantic and the informational tags: no error and no warning. The
 # info and pedantic tags left, if any, are printed.
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 1; }
+# Debian 13's lintian validates the package's metainfo with appstreamcli and reports any
+# warning, so also that the programs name no homepage (they have none). That check is made
+# here instead, on the same files with only that warning lowered (metainfo.sh); Debian 12's
+# lintian has no such check and refuses to suppress a tag it does not know.
+bash "$(dirname "${BASH_SOURCE[0]}")/metainfo.sh" "$out/root" >"$out/metainfo.log" 2>&1 ||
+    { echo "the package's metainfo does not validate:"; cat "$out/metainfo.log"; failed=1; }
+metainfo_tag=appstream-metadata-validation-failed
+suppress=()
+if lintian-explain-tags "$metainfo_tag" >/dev/null 2>&1; then
+    suppress=(--suppress-tags "$metainfo_tag")
+    echo "lintian's $metainfo_tag is left to metainfo.sh, which validates the same files"
+fi
 status=0
-lintian --pedantic --display-info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --fail-on error,warning "${suppress[@]}" "$deb" >"$out/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$out/lintian.log" || true
 if [ "$status" -ne 0 ] || grep -q -E '^[EW]: ' "$out/lintian.log"; then
     echo "lintian reports errors or warnings (status $status)"

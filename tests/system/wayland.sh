@@ -42,8 +42,10 @@ check() { # program, then the environment to start it in
     timeout -k 5 60 env -u DISPLAY -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" \
         WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 "$program" >"$log" 2>&1 &
     pid=$!
+    # Wayland's debug log names an object wl_surface@13 in Debian 12 (Wayland 1.21) and
+    # wl_surface#13 in Debian 13.
     for _ in $(seq 100); do
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log" && grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" &&
+        grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer' "$log" && grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id' "$log" &&
             up=1 && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

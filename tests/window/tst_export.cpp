@@ -106,6 +106,11 @@ private:
                 dialog->selectNameFilter(filter);
                 emit dialog->filterSelected(filter);
             }
+            // selectFile leaves the name box as it is while the box has the focus, which
+            // newer Qt gives it on opening, sooner or later: with the focus taken away the
+            // name is set, and the list's selection follows it, whenever this runs.
+            if (QWidget *focused = dialog->focusWidget())
+                focused->clearFocus();
             dialog->selectFile(m_fileName);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             return;
