@@ -123,21 +123,37 @@ void FormulaWindow::describeGraph(const QString &description)
     QAccessible::updateAccessibility(&event);
 }
 
-void FormulaWindow::showArea(std::optional<float> area)
+namespace {
+
+// The area, when there is one within the single range.
+std::optional<float> shownArea(const AreaResult &result)
 {
-    if (area && std::isfinite(*area)) {
-        m_shownArea = NumberToText(*area);
-        m_result->setText(m_shownArea);
-        return;
-    }
-    refuseArea(areaOverflowText());
+    if (result.area && std::isfinite(*result.area))
+        return result.area;
+    return std::nullopt;
 }
 
-void FormulaWindow::refuseArea(const QString &text)
+QString refusalOf(const AreaResult &result)
 {
+    return result.refusal.isEmpty() ? areaOverflowText() : result.refusal;
+}
+
+} // namespace
+
+void FormulaWindow::showArea(const AreaResult &result)
+{
+    if (const std::optional<float> area = shownArea(result)) {
+        m_result->setText(NumberToText(*area));
+        return;
+    }
     m_result->clear();
-    m_shownArea.clear();
-    showWarning(this, areaProblemTitle(), text);
+    showWarning(this, areaProblemTitle(), refusalOf(result));
+}
+
+void FormulaWindow::describePageArea(const AreaResult &result)
+{
+    const std::optional<float> area = shownArea(result);
+    m_pageArea = area ? pageAreaText(NumberToText(*area)) : refusalOf(result);
 }
 
 QLineEdit *FormulaWindow::textBox(const char *name) const
@@ -154,8 +170,7 @@ void FormulaWindow::copyGraph()
 namespace {
 
 // The types a graph is saved in, as the save dialog offers them, in this order.
-constexpr graphexport::Format savedFormats[] = {graphexport::Format::Png,
-                                                graphexport::Format::Svg,
+constexpr graphexport::Format savedFormats[] = {graphexport::Format::Png, graphexport::Format::Svg,
                                                 graphexport::Format::Pdf};
 
 QStringList saveFilters()
@@ -180,8 +195,8 @@ void FormulaWindow::saveGraph()
 #ifdef Q_OS_WASM
     // A browser saves by downloading: the type is chosen here, the place by the browser.
     bool chosen = false;
-    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               filters, 0, false, &chosen);
+    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(), filters,
+                                               0, false, &chosen);
     if (!chosen)
         return;
     const Format format = savedFormats[std::max<qsizetype>(filters.indexOf(type), 0)];
@@ -264,8 +279,9 @@ QByteArray FormulaWindow::graphData(graphexport::Format format) const
 
 QString FormulaWindow::caption() const
 {
-    // The area as the program showed it, not whatever may have been typed into the box since.
-    return pageCaption(m_picture->accessibleDescription(), m_shownArea);
+    // The area of the graph described, as the area command finds it, not whatever the box
+    // shows or may have been typed into it since.
+    return pageCaption(m_picture->accessibleDescription(), m_pageArea);
 }
 
 QString FormulaWindow::drawingTitle() const

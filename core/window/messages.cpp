@@ -249,10 +249,10 @@ QString saveProblemText(const QString &path, const QString &reason)
 
 QString unknownExtensionReason(const QString &suffix)
 {
-    const QString named = suffix.isEmpty() ? QStringLiteral("у имени файла нет расширения")
-                                           : QStringLiteral("расширение %1 не знакомо")
-                                                 .arg(QStringLiteral("«.") + suffix +
-                                                      QStringLiteral("»"));
+    const QString named = suffix.isEmpty()
+                              ? QStringLiteral("у имени файла нет расширения")
+                              : QStringLiteral("расширение %1 не знакомо")
+                                    .arg(QStringLiteral("«.") + suffix + QStringLiteral("»"));
     return named + QStringLiteral(": график сохраняется в файлы .png, .svg и .pdf");
 }
 
@@ -261,9 +261,14 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
-QString pageCaption(const QString &description, const QString &area)
+QString pageAreaText(const QString &area)
 {
-    if (area.trimmed().isEmpty())
+    return QStringLiteral("Площадь фигуры: ") + area.trimmed();
+}
+
+QString pageCaption(const QString &description, const QString &areaLine)
+{
+    if (areaLine.isEmpty())
         return description;
-    return description + QStringLiteral("\nПлощадь фигуры: ") + area.trimmed();
+    return description + QLatin1Char('\n') + areaLine;
 }

@@ -78,6 +78,9 @@ QString unknownExtensionReason(const QString &suffix);
 /// Why the graph was not printed.
 QString printProblemText();
 
-/// The caption under the graph on a saved or printed page: what the graph shows, then the
-/// area shown, if any.
-QString pageCaption(const QString &description, const QString &area);
+/// The line of a saved or printed page that gives the area, as Text6 shows it.
+QString pageAreaText(const QString &area);
+
+/// The caption under the graph on a saved or printed page: what the graph shows, then, on a
+/// line of its own, the line about its area, if any.
+QString pageCaption(const QString &description, const QString &areaLine);

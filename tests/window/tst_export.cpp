@@ -41,6 +41,8 @@ private slots:
     void init();
     void shouldTakeOutWhatTheCanvasShows_data();
     void shouldTakeOutWhatTheCanvasShows();
+    void shouldGiveThePageTheAreaOfTheGraphItDescribes_data();
+    void shouldGiveThePageTheAreaOfTheGraphItDescribes();
     void shouldLeaveEverythingAsItWasWhenASaveFails_data();
     void shouldLeaveEverythingAsItWasWhenASaveFails();
     void shouldFollowTheChosenTypeAndExtension_data();
@@ -374,6 +376,73 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks("Площадь фигуры: " + shownArea)),
                  qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("typed over")), qPrintable(text));
+}
+
+void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("first");  // drawn, and its area shown
+    QTest::addColumn<QString>("firstArea");  // as Text6 shows it
+    QTest::addColumn<QStringList>("second"); // drawn, its area not asked for
+    QTest::addColumn<QString>("areaLine");   // what the page says of the second's area
+    // ∫ from −1.5 to 2 of x² − 4 = 11.375/3 − 14; ∫ from 0 to 1 of 2 − x² = 5/3.
+    QTest::newRow("areaplot, the second graph's area")
+        << "areaplot" << QStringList{"1", "0", "-4", "-1.5", "2"} << "-10.20833"
+        << QStringList{"-1", "0", "2", "0", "1"} << "Площадь фигуры: 1.666667";
+    // 10³·10³⁸/3 is beyond the single range.
+    QTest::newRow("areaplot, an area too large")
+        << "areaplot" << QStringList{"1", "0", "-4", "-1.5", "2"} << "-10.20833"
+        << QStringList{"1e38", "0", "0", "0", "10"}
+        << "Площадь слишком велика по модулю и не может быть показана: допустимы числа от "
+           "-3.4028235e+38 до 3.4028235e+38.";
+    // x² and 4 meet at ±2 and enclose 32/3; x² and x meet at 0 and 1 and enclose 1/6.
+    QTest::newRow("crossplot, the second graph's area")
+        << "crossplot" << QStringList{"1", "0", "0", "0", "4"} << " 10.66667"
+        << QStringList{"1", "0", "0", "1", "0"} << "Площадь фигуры: 0.1666667";
+    // x² + 1 never meets the x axis.
+    QTest::newRow("crossplot, curves that do not meet")
+        << "crossplot" << QStringList{"1", "0", "0", "0", "4"} << " 10.66667"
+        << QStringList{"1", "0", "1", "0", "0"}
+        << "Прямая и парабола не ограничивают никакой фигуры: площадь между ними не "
+           "определена.";
+}
+
+void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, first);
+    QFETCH(QString, firstArea);
+    QFETCH(QStringList, second);
+    QFETCH(QString, areaLine);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(first);
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), firstArea);
+    window.type(second);
+    window.graph();
+
+    QTemporaryDir dir;
+    for (const char *name : {"graph.svg", "graph.pdf"}) {
+        DialogAnswers answers(dir.filePath(name));
+        command(window, "saveGraph")->trigger();
+        QCOMPARE(answers.warnings, QStringList());
+    }
+    QVERIFY(
+        run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")}));
+    const QString page = QString::fromUtf8(contents(dir.filePath("graph.txt")));
+    const QString svg = QString::fromUtf8(contents(dir.filePath("graph.svg")));
+    const QString description = window.picture()->accessibleDescription();
+    for (const QString &text : {page, svg}) {
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks(description + areaLine)),
+                 qPrintable(text.left(2000)));
+        QVERIFY2(!text.contains(firstArea.trimmed()), qPrintable(text.left(2000)));
+    }
+    // The result box and the boxes typed into are left as they were.
+    QCOMPARE(window.result(), firstArea);
+    for (int i = 0; i < second.size(); ++i)
+        QCOMPARE(window.box(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), second[i]);
 }
 
 void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
