@@ -7,14 +7,13 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QMimeData>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextOption>
 
@@ -28,8 +27,7 @@ namespace {
 int labelDotsPerInch(const Picture &picture)
 {
     const QImage &image = picture.image();
-    return image.isNull() ? QImage(1, 1, QImage::Format_RGB32).logicalDpiY()
-                          : image.logicalDpiY();
+    return image.isNull() ? QImage(1, 1, QImage::Format_RGB32).logicalDpiY() : image.logicalDpiY();
 }
 
 // What a vector drawing of the canvas is made from: the graphs drawn so far, the drawing
@@ -140,6 +138,23 @@ QString suffixOf(Format format)
     return {};
 }
 
+QString savedFileName(const QString &typed, Format chosen)
+{
+    // Types a user may ask for by their extension that are not saved here: such a name is
+    // refused, not saved as, say, "graph.jpg.png".
+    static const QStringList otherTypes{
+        QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
+        QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
+    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
+        return typed;
+    QString name = typed;
+    if (!name.endsWith(QLatin1Char('.')))
+        name += QLatin1Char('.');
+    return name + suffixOf(chosen);
+}
+
 QByteArray pngData(const Picture &picture)
 {
     QByteArray data;
@@ -154,8 +169,7 @@ QByteArray svgData(const Picture &picture, const QString &title, const QString &
     return svgOf(Scene(picture), title, description);
 }
 
-QMimeData *clipboardData(const Picture &picture, const QString &title,
-                         const QString &description)
+QMimeData *clipboardData(const Picture &picture, const QString &title, const QString &description)
 {
     return new GraphMimeData(picture, title, description);
 }
@@ -174,9 +188,9 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QRectF captionSize =
-        caption.isEmpty() ? QRectF()
-                          : painter.boundingRect(QRectF(0, 0, page.width(), page.height()),
-                                                 caption, wrapping);
+        caption.isEmpty()
+            ? QRectF()
+            : painter.boundingRect(QRectF(0, 0, page.width(), page.height()), caption, wrapping);
     const double gap = caption.isEmpty() ? 0.0 : dpi / 4.0; // a quarter inch
     // The graph as large as fits above the caption, the two together centred on the page.
     const QSizeF area(picture.areaSize());
@@ -193,9 +207,9 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     painter.restore();
     if (!caption.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(page.left(), top + graph.height() + gap, page.width(),
-                                captionSize.height()),
-                         caption, wrapping);
+        painter.drawText(
+            QRectF(page.left(), top + graph.height() + gap, page.width(), captionSize.height()),
+            caption, wrapping);
     }
     return painter.end();
 }
@@ -213,26 +227,6 @@ QByteArray pdfData(const Picture &picture, const QString &title, const QString &
     paintPage(writer, picture, caption);
     buffer.close();
     return data;
-}
-
-std::optional<QString> writeFile(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a write the file system cuts short (a full disk, a file size
-    // limit) is seen here: a buffered one would be flushed on commit, where a short write
-    // is not an error, and the cut file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("файл нельзя создать в этой папке (%1)").arg(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("файл не записан до конца, возможно, на диске нет места (%1)")
-            .arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("файл не записан, возможно, на диске нет места (%1)")
-            .arg(file.errorString());
-    return std::nullopt;
 }
 
 } // namespace graphexport
