@@ -178,6 +178,26 @@ QStringList saveFilters()
     return {pngFilter(), svgFilter(), pdfFilter()};
 }
 
+// The save dialog. Qt's own ignores «Сохранить» without a word for a name longer than a
+// folder can hold; this one closes, and the save says why the name cannot be used.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        // The longest name, in UTF-16 code units, that Qt's dialog takes (NAME_MAX on Linux).
+        constexpr qsizetype longestName = 255;
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.first()) &&
+            QFileInfo(files.first()).fileName().size() > longestName) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 // The name a saved graph is offered under: the program's own, the last part of its menu
 // entry's id.
 QString suggestedName()
@@ -210,7 +230,7 @@ void FormulaWindow::saveGraph()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(this, saveDialogTitle(), folder);
+    SaveDialog dialog(this, saveDialogTitle(), folder);
     dialog.setObjectName(QStringLiteral("saveGraphDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -232,8 +252,16 @@ void FormulaWindow::saveGraph()
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().first();
+    const QString typed = dialog.selectedFiles().first();
+    const Format chosen =
+        savedFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
+    const QString path = graphexport::savedFileName(typed, chosen);
     m_saveFolder = QFileInfo(path).absolutePath();
+    // The dialog asked about replacing the name typed, not about the name with the type's
+    // extension added.
+    if (path != typed && QFileInfo::exists(path) &&
+        !askQuestion(this, replaceFileTitle(), replaceFileQuestion(path)))
+        return;
     saveGraphAs(path);
 }
 

@@ -126,6 +126,16 @@ void showWarning(QWidget *parent, const QString &title, const QString &text)
 #endif
 }
 
+bool askQuestion(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString inputProblemTitle()
 {
     return QStringLiteral("Ошибка ввода");
@@ -238,6 +248,17 @@ QString saveProblemTitle()
 QString printProblemTitle()
 {
     return QStringLiteral("График не напечатан");
+}
+
+QString replaceFileTitle()
+{
+    return QStringLiteral("Файл уже есть");
+}
+
+QString replaceFileQuestion(const QString &path)
+{
+    return QStringLiteral("Файл %1 уже есть. Заменить его графиком?")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"));
 }
 
 QString saveProblemText(const QString &path, const QString &reason)

@@ -13,6 +13,9 @@ class QWidget;
 /// until the user closes it.
 void showWarning(QWidget *parent, const QString &title, const QString &text);
 
+/// Asks a question that is answered «Да» or «Нет», with «Нет» the default; true for «Да».
+bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+
 /// A text as a warning quotes it, between guillemets: characters a reader cannot see
 /// (control and format characters such as zero-width spaces and direction marks, blanks
 /// other than the plain one) show as codes such as ⟨U+200B⟩, and so does a combining mark
@@ -68,6 +71,10 @@ QString pdfFilter();
 /// The titles of the warnings about saving and printing the graph.
 QString saveProblemTitle();
 QString printProblemTitle();
+
+/// The question whether to replace the file at path with the graph.
+QString replaceFileTitle();
+QString replaceFileQuestion(const QString &path);
 
 /// Why the graph was not saved in the file at path.
 QString saveProblemText(const QString &path, const QString &reason);

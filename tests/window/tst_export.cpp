@@ -47,6 +47,8 @@ private slots:
     void shouldLeaveEverythingAsItWasWhenASaveFails();
     void shouldFollowTheChosenTypeAndExtension_data();
     void shouldFollowTheChosenTypeAndExtension();
+    void shouldAskBeforeReplacingTheFileAnExtensionNames_data();
+    void shouldAskBeforeReplacingTheFileAnExtensionNames();
     void shouldOfferTheCommandsOnTheCanvas_data();
     void shouldOfferTheCommandsOnTheCanvas();
     void shouldKeepCtrlCForTheTextBoxes_data();
@@ -451,7 +453,7 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
     QTest::addColumn<QString>("failure");
     for (const QString &program : programs)
         for (const char *failure : {"folder that cannot be written", "unknown extension",
-                                    "replacement declined", "disk full"})
+                                    "replacement declined", "disk full", "name too long"})
             QTest::addRow("%s, %s", qPrintable(program), failure) << program << failure;
 }
 
@@ -476,7 +478,11 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
         path = dir.filePath("graph.bmp");
     else if (failure == "replacement declined")
         replace = false;
-    if (!path.startsWith("/sys"))
+    // A name of 256 letters, one more than a folder holds, which Qt's dialog would ignore.
+    if (failure == "name too long")
+        path = dir.filePath(QString(252, QLatin1Char('a')) + ".png");
+    const bool fileKept = !path.startsWith("/sys") && failure != "name too long";
+    if (fileKept)
         writeContents(path, old);
 
     // A full disk: the file system takes no more than a few bytes of any file.
@@ -502,14 +508,17 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
     }
     if (failure == "unknown extension")
         QVERIFY2(answers.warnings.first().contains("«.bmp»"), qPrintable(answers.warnings.first()));
-    if (path.startsWith("/sys"))
+    if (failure == "name too long")
+        QVERIFY2(answers.warnings.first().contains("имя файла слишком длинное"),
+                 qPrintable(answers.warnings.first()));
+    if (!fileKept)
         QVERIFY(!QFileInfo::exists(path));
     else
         QCOMPARE(contents(path), old);
     // Nothing half written is left beside the file.
     if (!path.startsWith("/sys"))
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QFileInfo(path).fileName()});
+                 fileKept ? QStringList{QFileInfo(path).fileName()} : QStringList());
     QVERIFY(shown(window) == before);
     QCOMPARE(window.picture()->drawings().size(), drawings);
 }
@@ -528,6 +537,15 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::newRow("extension over the filter") << "graph.pdf" << "Рисунок PNG (*.png)"
                                                << "graph.pdf" << QByteArray("%PDF");
     QTest::newRow("capital extension") << "GRAPH.SVG" << "" << "GRAPH.SVG" << QByteArray("<?xml");
+    // A period that starts no known extension is part of the name.
+    QTest::newRow("period in the name, PNG chosen")
+        << "парабола a=1.5" << "" << "парабола a=1.5.png" << QByteArray("\x89PNG");
+    QTest::newRow("negative number in the name, SVG chosen")
+        << "x0=-1.5" << "Векторный рисунок SVG (*.svg)" << "x0=-1.5.svg" << QByteArray("<?xml");
+    QTest::newRow("final period, PDF chosen") << "g." << "Документ PDF (*.pdf)" << "g.pdf"
+                                              << QByteArray("%PDF");
+    QTest::newRow("another type's extension over the filter")
+        << "graph.svg" << "Рисунок PNG (*.png)" << "graph.svg" << QByteArray("<?xml");
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension()
@@ -551,6 +569,31 @@ void TestExport::shouldFollowTheChosenTypeAndExtension()
     DialogAnswers again(dir.filePath("second.png"));
     command(window, "saveGraph")->trigger();
     QCOMPARE(again.folderShown, QDir(dir.path()).absolutePath());
+}
+
+void TestExport::shouldAskBeforeReplacingTheFileAnExtensionNames_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+void TestExport::shouldAskBeforeReplacingTheFileAnExtensionNames()
+{
+    QFETCH(bool, replace);
+    ProgramWindow window(QStringLiteral("areaplot"));
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QTemporaryDir dir;
+    const QByteArray old = "a file the user keeps";
+    writeContents(dir.filePath("x0=-1.5.png"), old);
+    DialogAnswers answers(dir.filePath("x0=-1.5"), replace);
+    command(window, "saveGraph")->trigger();
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY2(answers.questions.first().contains("«" + dir.filePath("x0=-1.5.png") + "»"),
+             qPrintable(answers.questions.first()));
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(contents(dir.filePath("x0=-1.5.png")).startsWith("\x89PNG"), replace);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x0=-1.5.png"});
 }
 
 void TestExport::shouldOfferTheCommandsOnTheCanvas_data()
