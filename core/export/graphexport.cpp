@@ -216,14 +216,24 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
 
 QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption)
 {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                         QPageLayout::Millimeter);
+    // QPdfWriter's own resolution.
+    constexpr int dotsPerInch = 1200;
+    return pdfData(picture, title, caption, a4, dotsPerInch);
+}
+
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const QPageLayout &page, int dotsPerInch)
+{
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(title);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    writer.setResolution(dotsPerInch);
+    writer.setPageLayout(page);
     paintPage(writer, picture, caption);
     buffer.close();
     return data;

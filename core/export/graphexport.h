@@ -11,6 +11,7 @@
 
 class Picture;
 class QMimeData;
+class QPageLayout;
 class QPagedPaintDevice;
 
 /// The picture on the canvas, taken out of the window: as the PNG image the canvas shows,
@@ -50,8 +51,11 @@ QMimeData *clipboardData(const Picture &picture, const QString &title, const QSt
 /// painted on.
 bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption);
 
-/// That page as a one-page PDF file with the given title.
+/// That page as a one-page PDF file with the given title: on A4 with margins of 15 mm, or
+/// on the given page at the given resolution, as a printer set to print into a file has it.
 QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption);
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const QPageLayout &page, int dotsPerInch);
 
 /// Writes data to the file at path through a part file in the same folder that replaces it
 /// only when all of it is written, so that a failure leaves whatever was there untouched and

@@ -287,7 +287,18 @@ void FormulaWindow::printGraph()
     dialog.setObjectName(QStringLiteral("printGraphDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!graphexport::paintPage(printer, *m_picture, caption()))
+    // Printing into a file: the page is made whole first and written as a save writes, so
+    // that a failure is told and leaves the old file as it was.
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        const QByteArray page = graphexport::pdfData(*m_picture, drawingTitle(), caption(),
+                                                     printer.pageLayout(), printer.resolution());
+        if (const std::optional<QString> problem = graphexport::writeFile(path, page))
+            showWarning(this, printProblemTitle(), printToFileProblemText(path, *problem));
+        return;
+    }
+    if (!graphexport::paintPage(printer, *m_picture, caption()) ||
+        printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }
 #endif

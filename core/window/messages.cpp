@@ -282,6 +282,13 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
+QString printToFileProblemText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось напечатать график в файл %1: %2. Построенные графики "
+                          "остались на месте.")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
+}
+
 QString pageAreaText(const QString &area)
 {
     return QStringLiteral("Площадь фигуры: ") + area.trimmed();

@@ -85,6 +85,9 @@ QString unknownExtensionReason(const QString &suffix);
 /// Why the graph was not printed.
 QString printProblemText();
 
+/// Why the graph was not printed into the file at path.
+QString printToFileProblemText(const QString &path, const QString &reason);
+
 /// The line of a saved or printed page that gives the area, as Text6 shows it.
 QString pageAreaText(const QString &area);
 

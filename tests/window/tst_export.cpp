@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -23,6 +24,8 @@
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +58,8 @@ private slots:
     void shouldKeepCtrlCForTheTextBoxes();
     void shouldDoNothingWhenPrintingIsCancelled_data();
     void shouldDoNothingWhenPrintingIsCancelled();
+    void shouldPrintIntoAFileAsASaveWritesIt_data();
+    void shouldPrintIntoAFileAsASaveWritesIt();
 };
 
 namespace {
@@ -72,6 +77,7 @@ public:
     }
 
     QString filter; // the type chosen in the file dialog, if any
+    QString printTo; // the file the print dialog prints into; empty to cancel printing
     QStringList questions;
     QStringList warnings;
     QStringList printDialogs;
@@ -115,8 +121,25 @@ private:
             return;
         }
         if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            if (m_typed)
+                return; // the file is being taken
             printDialogs << dialog->objectName();
-            dialog->reject();
+            if (printTo.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Qt's own choice of printing into a PDF file, the last of its printers.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (!printers || !file) {
+                qWarning("the print dialog has no choice of a file");
+                dialog->reject();
+                return;
+            }
+            m_typed = true;
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(printTo);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
 
@@ -707,6 +730,85 @@ void TestExport::shouldDoNothingWhenPrintingIsCancelled()
     QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
     QCOMPARE(answers.warnings, QStringList());
     QVERIFY(shown(window) == before);
+}
+
+void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    for (const QString &program : programs) {
+        QTest::addRow("%s, replacing a file", qPrintable(program)) << program << "" << "";
+        QTest::addRow("%s, disk full", qPrintable(program))
+            << program << "disk full" << "на диске нет места";
+        QTest::addRow("%s, file size limit", qPrintable(program))
+            << program << "file size limit"
+            << "файл больше, чем разрешает ограничение на размер файлов";
+    }
+}
+
+void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(program).first());
+    window.graph();
+    window.area();
+    const QString area = window.result();
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("printed.pdf");
+    const QByteArray old = "a file the user keeps";
+    if (failure == "disk full") {
+        // The device that takes no byte, as /dev/full; root makes one of its own, so that a
+        // fault that replaced it would not replace the system's.
+        path = dir.filePath("full");
+        if (::geteuid() != 0)
+            path = QStringLiteral("/dev/full");
+        else
+            QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)),
+                     0);
+    } else {
+        writeContents(path, old);
+    }
+    // A file size limit below the page's size, as on a disk that is nearly full.
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit before = limits;
+    if (failure == "file size limit") {
+        std::signal(SIGXFSZ, SIG_IGN);
+        limits.rlim_cur = 8192;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limits), 0);
+    }
+    DialogAnswers answers(QString{});
+    answers.printTo = path;
+    command(window, "printGraph")->trigger();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
+    if (failure.isEmpty()) {
+        QCOMPARE(answers.warnings, QStringList());
+        QVERIFY(contents(path).startsWith("%PDF"));
+        QVERIFY(run(QStringLiteral("pdftotext"), {path, dir.filePath("printed.txt")}));
+        const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
+        QVERIFY2(withoutBlanks(text).contains(
+                     withoutBlanks(window.picture()->accessibleDescription() +
+                                   "Площадь фигуры: " + area)),
+                 qPrintable(text));
+    } else {
+        QCOMPARE(answers.warnings.size(), 1);
+        QVERIFY2(answers.warnings.first().contains("«" + path + "»: " + reason),
+                 qPrintable(answers.warnings.first()));
+        if (failure != "disk full")
+            QCOMPARE(contents(path), old);
+    }
+    // Nothing half written is left beside the file.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.removeAll(QStringLiteral("printed.txt"));
+    QCOMPARE(left, QStringList{QFileInfo(path).fileName()});
 }
 
 QTEST_MAIN(TestExport)
