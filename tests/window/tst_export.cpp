@@ -31,6 +31,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The graph taken out of the window: the PNG file and the clipboard's image are what the
@@ -46,6 +47,7 @@ private slots:
     void shouldTakeOutWhatTheCanvasShows();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes_data();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes();
+    void shouldOfferTheGraphsAsTheyWereWhenCopied();
     void shouldLeaveEverythingAsItWasWhenASaveFails_data();
     void shouldLeaveEverythingAsItWasWhenASaveFails();
     void shouldFollowTheChosenTypeAndExtension_data();
@@ -468,6 +470,39 @@ void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
     QCOMPARE(window.result(), firstArea);
     for (int i = 0; i < second.size(); ++i)
         QCOMPARE(window.box(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), second[i]);
+}
+
+void TestExport::shouldOfferTheGraphsAsTheyWereWhenCopied()
+{
+    // The clipboard's SVG is drawn only when a program pastes it: from the graphs as they
+    // were at the copy, like the PNG beside it, even after more graphs or the window's end.
+    auto window = std::make_unique<ProgramWindow>(QStringLiteral("areaplot"));
+    QVERIFY(window->show(ProgramWindow::Exposed));
+    const QList<QStringList> inputs = graphs(QStringLiteral("areaplot"));
+    window->type(inputs[0]);
+    window->graph();
+    QTemporaryDir dir;
+    const auto saved = [&](const char *name) {
+        DialogAnswers answers(dir.filePath(name));
+        command(*window, "saveGraph")->trigger();
+        return contents(dir.filePath(name));
+    };
+    const QByteArray one = saved("one.svg");
+    const QImage oneShown = shown(*window);
+    command(*window, "copyGraph")->trigger();
+    window->type(inputs[1]);
+    window->graph();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32) ==
+            oneShown);
+    QCOMPARE(copied->data("image/svg+xml"), one);
+
+    const QByteArray two = saved("two.svg");
+    QVERIFY(two != one);
+    command(*window, "copyGraph")->trigger();
+    window.reset();
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"), two);
 }
 
 void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
