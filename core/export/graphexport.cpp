@@ -72,6 +72,14 @@ QByteArray svgOf(const Scene &scene, const QString &title, const QString &descri
     QPainter painter(&generator);
     drawScene(painter, scene);
     painter.end();
+    // The generator gives the size in millimetres, which renderers round to other pixels
+    // and pad with a transparent edge: the drawing is as many pixels as the area.
+    const qsizetype start = data.indexOf("<svg width=\"");
+    const qsizetype viewBox = data.indexOf(" viewBox=\"", start);
+    if (start >= 0 && viewBox > start)
+        data.replace(start, viewBox - start,
+                     QByteArray("<svg width=\"") + QByteArray::number(scene.area.width()) +
+                         "\" height=\"" + QByteArray::number(scene.area.height()) + "\"\n");
     return data;
 }
 

@@ -45,6 +45,10 @@ private slots:
     void init();
     void shouldTakeOutWhatTheCanvasShows_data();
     void shouldTakeOutWhatTheCanvasShows();
+    void shouldDrawEachFigureOnce_data();
+    void shouldDrawEachFigureOnce();
+    void shouldLeaveOutLabelsTheAreaCutsOff_data();
+    void shouldLeaveOutLabelsTheAreaCutsOff();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes_data();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes();
     void shouldOfferTheGraphsAsTheyWereWhenCopied();
@@ -189,10 +193,15 @@ bool run(const QString &program, const QStringList &arguments)
     return true;
 }
 
-// The SVG file drawn by librsvg at the given size.
+// The SVG file drawn by librsvg at the given size on white, or, with an empty size, at its
+// own size as it is, transparent where it draws nothing.
 QImage renderedSvg(const QString &path, QSize size)
 {
     const QString png = path + QStringLiteral(".png");
+    if (size.isEmpty()) {
+        run(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, path});
+        return QImage(png).convertToFormat(QImage::Format_ARGB32);
+    }
     run(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QString::number(size.width()),
                                          QStringLiteral("-h"), QString::number(size.height()),
                                          QStringLiteral("-b"), QStringLiteral("white"),
@@ -347,6 +356,13 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     };
     if (graphCount > 0)
         QCOMPARE(areaPixel(axes(svg)), areaPixel(axes(canvas)));
+    // Drawn at its own size: the drawing area's pixels, with no transparent edge.
+    const QImage own = renderedSvg(dir.filePath("graph.svg"), QSize());
+    QCOMPARE(own.size(), window.picture()->areaSize());
+    QVERIFY2(std::all_of(reinterpret_cast<const QRgb *>(own.constBits()),
+                         reinterpret_cast<const QRgb *>(own.constBits()) + own.width() * own.height(),
+                         [](QRgb p) { return qAlpha(p) == 255; }),
+             "no pixel is transparent");
     const QByteArray svgText = contents(dir.filePath("graph.svg"));
     QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
@@ -403,6 +419,129 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks("Площадь фигуры: " + shownArea)),
                  qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("typed over")), qPrintable(text));
+}
+
+namespace {
+
+// The graph saved as SVG and as PDF, and the PDF's text.
+struct Saved {
+    QByteArray svg;
+    QByteArray pdf;
+    QString pdfText;
+};
+
+Saved saveBoth(const ProgramWindow &window)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"graph.svg", "graph.pdf"}) {
+        DialogAnswers answers(dir.filePath(name));
+        command(window, "saveGraph")->trigger();
+    }
+    run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")});
+    return {contents(dir.filePath("graph.svg")), contents(dir.filePath("graph.pdf")),
+            QString::fromUtf8(contents(dir.filePath("graph.txt")))};
+}
+
+// The window with the graphs of the given inputs drawn one after another.
+Saved savedAfter(const QString &program, const QList<QStringList> &inputs)
+{
+    ProgramWindow window(program);
+    if (!window.show(ProgramWindow::Exposed))
+        return {};
+    for (const QStringList &graph : inputs) {
+        window.type(graph);
+        window.graph();
+    }
+    return saveBoth(window);
+}
+
+} // namespace
+
+void TestExport::shouldDrawEachFigureOnce_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QList<int>>("drawn");  // the graphs drawn, by their number in graphs()
+    QTest::addColumn<QList<int>>("shown");  // the graphs that show the same picture
+    for (const QString &program : programs) {
+        QTest::addRow("%s, one graph three times", qPrintable(program))
+            << program << QList<int>{0, 0, 0} << QList<int>{0};
+        // Drawn again over the second, the first covers the second where they meet.
+        QTest::addRow("%s, a graph again after another", qPrintable(program))
+            << program << QList<int>{0, 1, 0} << QList<int>{1, 0};
+    }
+}
+
+void TestExport::shouldDrawEachFigureOnce()
+{
+    // A figure drawn again over itself changes no pixel of the canvas, so it adds nothing
+    // to the vector files either: not a byte, nor a thicker stroke.
+    QFETCH(QString, program);
+    QFETCH(QList<int>, drawn);
+    QFETCH(QList<int>, shown);
+    const QList<QStringList> inputs = graphs(program);
+    const auto picked = [&](const QList<int> &numbers) {
+        QList<QStringList> picked;
+        for (int number : numbers)
+            picked << inputs[number];
+        return picked;
+    };
+    const Saved repeated = savedAfter(program, picked(drawn));
+    const Saved once = savedAfter(program, picked(shown));
+    QVERIFY(repeated.svg.contains("<path"));
+    QCOMPARE(repeated.svg, once.svg);
+    QCOMPARE(repeated.pdf.size(), once.pdf.size());
+    QCOMPARE(repeated.pdfText, once.pdfText);
+
+    // Ten different graphs: a vector file grows by a few kilobytes for each curve, not by the
+    // curve's 10,001 samples.
+    QList<QStringList> ten;
+    for (int i = 0; i < 10; ++i) {
+        QStringList graph = inputs[0];
+        graph[0] = QString::number(1 + i / 4.0);
+        ten << graph;
+    }
+    const Saved one = savedAfter(program, ten.mid(0, 1));
+    const Saved all = savedAfter(program, ten);
+    QVERIFY2(all.svg.size() - one.svg.size() <= 9 * 15000, qPrintable(QString::number(all.svg.size())));
+    QVERIFY2(all.pdf.size() - one.pdf.size() <= 9 * 10000, qPrintable(QString::number(all.pdf.size())));
+}
+
+void TestExport::shouldLeaveOutLabelsTheAreaCutsOff_data()
+{
+    addProgramRows();
+}
+
+void TestExport::shouldLeaveOutLabelsTheAreaCutsOff()
+{
+    // The labels of x = 5 and y = −8 start at the right and the bottom edge, outside the area:
+    // the canvas shows none of them, and neither file holds them. The label 0 of both axes
+    // stands at the same place, once. So the labels are −5 to 4 and −7 to 8, 0 once.
+    QFETCH(QString, program);
+    QStringList expected;
+    for (int i = -5; i <= 4; ++i)
+        expected << QString::number(i);
+    for (int i = -7; i <= 8; ++i)
+        if (i != 0)
+            expected << QString::number(i);
+    expected.sort();
+    const Saved saved = savedAfter(program, {graphs(program).first()});
+
+    QStringList inSvg;
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    for (const QRegularExpressionMatch &match : text.globalMatch(QString::fromUtf8(saved.svg)))
+        inSvg << match.captured(1).trimmed();
+    inSvg.sort();
+    QCOMPARE(inSvg.join(u' '), expected.join(u' '));
+    // The PDF's text: the labels, then the caption, which starts with a word.
+    QStringList inPdf;
+    for (const QString &word : saved.pdfText.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                   Qt::SkipEmptyParts)) {
+        if (!QRegularExpression(QStringLiteral("^-?\\d+$")).match(word).hasMatch())
+            break;
+        inPdf << word;
+    }
+    inPdf.sort();
+    QCOMPARE(inPdf, expected);
 }
 
 void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes_data()
