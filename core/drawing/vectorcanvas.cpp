@@ -257,6 +257,14 @@ void VectorCanvas::finish()
     m_figures.clear();
 }
 
+void VectorCanvas::drop()
+{
+    m_figures.clear();
+    m_points.reset();
+    m_chain.clear();
+    m_finished = true;
+}
+
 bool VectorCanvas::onArea(QPoint pixel) const
 {
     return pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < m_area.width() &&

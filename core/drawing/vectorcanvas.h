@@ -46,6 +46,9 @@ public:
     /// is drawn afterwards is not drawn any more. Called at the end.
     void finish();
 
+    /// Forgets what was kept: nothing is drawn at all, not even the area's ground.
+    void drop();
+
     /// One figure as it is kept: the pixels of points drawn one after another in one
     /// colour, a line, or a label.
     struct Figure {

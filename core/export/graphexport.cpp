@@ -50,15 +50,24 @@ struct Scene {
     int dotsPerInch;
 };
 
-// Draws every graph of the scene into painter, in the drawing area's pixel coordinates.
-void drawScene(QPainter &painter, const Scene &scene)
+// Draws every graph of the scene into painter, in the drawing area's pixel coordinates,
+// telling progress after each; false, with nothing drawn, when progress says to stop.
+bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress)
 {
     VectorCanvas canvas(painter, scene.area, scene.font, scene.dotsPerInch);
-    for (const KeptDrawing &drawing : scene.drawings)
+    std::size_t done = 0;
+    for (const KeptDrawing &drawing : scene.drawings) {
         drawing.draw(canvas, drawing.inputs);
+        if (progress && !progress(++done, scene.drawings.size())) {
+            canvas.drop();
+            return false;
+        }
+    }
+    return true;
 }
 
-QByteArray svgOf(const Scene &scene, const QString &title, const QString &description)
+QByteArray svgOf(const Scene &scene, const QString &title, const QString &description,
+                 const Progress &progress = {})
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -70,7 +79,8 @@ QByteArray svgOf(const Scene &scene, const QString &title, const QString &descri
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter(&generator);
-    drawScene(painter, scene);
+    if (!drawScene(painter, scene, progress))
+        return {};
     painter.end();
     // The generator gives the size in millimetres, which renderers round to other pixels
     // and pad with a transparent edge: the drawing is as many pixels as the area.
@@ -172,9 +182,10 @@ QByteArray pngData(const Picture &picture)
     return data;
 }
 
-QByteArray svgData(const Picture &picture, const QString &title, const QString &description)
+QByteArray svgData(const Picture &picture, const QString &title, const QString &description,
+                   const Progress &progress)
 {
-    return svgOf(Scene(picture), title, description);
+    return svgOf(Scene(picture), title, description, progress);
 }
 
 QMimeData *clipboardData(const Picture &picture, const QString &title, const QString &description)
@@ -182,7 +193,8 @@ QMimeData *clipboardData(const Picture &picture, const QString &title, const QSt
     return new GraphMimeData(picture, title, description);
 }
 
-bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption)
+bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption,
+               const Progress &progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -211,8 +223,10 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
-    drawScene(painter, Scene(picture));
+    const bool drawn = drawScene(painter, Scene(picture), progress);
     painter.restore();
+    if (!drawn)
+        return false;
     if (!caption.isEmpty()) {
         painter.setPen(Qt::black);
         painter.drawText(
@@ -222,17 +236,18 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     return painter.end();
 }
 
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption)
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const Progress &progress)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                          QPageLayout::Millimeter);
     // QPdfWriter's own resolution.
     constexpr int dotsPerInch = 1200;
-    return pdfData(picture, title, caption, a4, dotsPerInch);
+    return pdfData(picture, title, caption, a4, dotsPerInch, progress);
 }
 
 QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
-                   const QPageLayout &page, int dotsPerInch)
+                   const QPageLayout &page, int dotsPerInch, const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -242,7 +257,8 @@ QByteArray pdfData(const Picture &picture, const QString &title, const QString &
     writer.setCreator(title);
     writer.setResolution(dotsPerInch);
     writer.setPageLayout(page);
-    paintPage(writer, picture, caption);
+    if (!paintPage(writer, picture, caption, progress))
+        return {};
     buffer.close();
     return data;
 }

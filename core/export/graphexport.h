@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 class Picture;
@@ -20,6 +22,10 @@ class QPagedPaintDevice;
 namespace graphexport {
 
 enum class Format { Png, Svg, Pdf };
+
+/// Told, while a vector drawing is made, how many of the picture's graphs are drawn of how
+/// many; returns false to stop, and then nothing is made.
+using Progress = std::function<bool(std::size_t done, std::size_t total)>;
 
 /// The format a file name asks for by its extension, in any case; nullopt for any other.
 std::optional<Format> formatOf(const QString &fileName);
@@ -39,8 +45,9 @@ QString savedFileName(const QString &typed, Format chosen);
 QByteArray pngData(const Picture &picture);
 
 /// Every graph on the canvas drawn again as an SVG drawing of the drawing area's size in
-/// pixels, with title and description.
-QByteArray svgData(const Picture &picture, const QString &title, const QString &description);
+/// pixels, with title and description; empty when progress stopped it.
+QByteArray svgData(const Picture &picture, const QString &title, const QString &description,
+                   const Progress &progress = {});
 
 /// The picture for the clipboard: the PNG image, and the SVG drawing of the graphs drawn so
 /// far, made only when a program pasting asks for it.
@@ -48,14 +55,17 @@ QMimeData *clipboardData(const Picture &picture, const QString &title, const QSt
 
 /// Paints one page on device: the graph as a vector drawing, centred and as large as fits
 /// with its proportions kept, and under it caption. False when the device cannot be
-/// painted on.
-bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption);
+/// painted on, or progress stopped it before the page was painted.
+bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption,
+               const Progress &progress = {});
 
 /// That page as a one-page PDF file with the given title: on A4 with margins of 15 mm, or
 /// on the given page at the given resolution, as a printer set to print into a file has it.
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption);
+/// Empty when progress stopped it.
 QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
-                   const QPageLayout &page, int dotsPerInch);
+                   const Progress &progress = {});
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const QPageLayout &page, int dotsPerInch, const Progress &progress = {});
 
 /// Writes data to the file at path through a part file in the same folder that replaces it
 /// only when all of it is written, so that a failure leaves whatever was there untouched and

@@ -25,10 +25,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #endif
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -198,6 +200,42 @@ public:
     }
 };
 
+// While the graphs are drawn for a file or a printer: the busy cursor at once, and, when that
+// takes more than half a second, a dialog that shows how far it is and, where stopping
+// leaves nothing behind, can stop it.
+class GraphWork {
+public:
+    GraphWork(QWidget *window, std::size_t graphs, bool stoppable)
+        : m_dialog(drawingProgressText(), stoppable ? stopText() : QString(), 0,
+                   int(std::min<std::size_t>(graphs, INT_MAX)), window)
+    {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        // What the closed file or print dialog covered is painted again first.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_dialog.setObjectName(QStringLiteral("graphProgressDialog"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+        if (!stoppable)
+            m_dialog.setCancelButton(nullptr);
+        m_dialog.setValue(0);
+    }
+    ~GraphWork() { QGuiApplication::restoreOverrideCursor(); }
+    GraphWork(const GraphWork &) = delete;
+    GraphWork &operator=(const GraphWork &) = delete;
+
+    graphexport::Progress progress()
+    {
+        return [this](std::size_t done, std::size_t) {
+            m_dialog.setValue(int(std::min<std::size_t>(done, INT_MAX)));
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
 // The name a saved graph is offered under: the program's own, the last part of its menu
 // entry's id.
 QString suggestedName()
@@ -274,7 +312,10 @@ void FormulaWindow::saveGraphAs(const QString &path)
                     saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
         return;
     }
-    if (const std::optional<QString> problem = graphexport::writeFile(path, graphData(*format)))
+    const QByteArray data = graphData(*format);
+    if (data.isEmpty())
+        return; // stopped by the user: no file
+    if (const std::optional<QString> problem = graphexport::writeFile(path, data))
         showWarning(this, saveProblemTitle(), saveProblemText(path, *problem));
 }
 
@@ -291,27 +332,37 @@ void FormulaWindow::printGraph()
     // that a failure is told and leaves the old file as it was.
     const QString path = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
-        const QByteArray page = graphexport::pdfData(*m_picture, drawingTitle(), caption(),
-                                                     printer.pageLayout(), printer.resolution());
+        QByteArray page;
+        {
+            GraphWork work(this, m_picture->drawings().size(), true);
+            page = graphexport::pdfData(*m_picture, drawingTitle(), caption(), printer.pageLayout(),
+                                        printer.resolution(), work.progress());
+        }
+        if (page.isEmpty())
+            return; // stopped by the user: no file
         if (const std::optional<QString> problem = graphexport::writeFile(path, page))
             showWarning(this, printProblemTitle(), printToFileProblemText(path, *problem));
         return;
     }
-    if (!graphexport::paintPage(printer, *m_picture, caption()) ||
+    // A printer's page cannot be taken back once begun: the work shows how far it is, and
+    // cannot be stopped.
+    GraphWork work(this, m_picture->drawings().size(), false);
+    if (!graphexport::paintPage(printer, *m_picture, caption(), work.progress()) ||
         printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }
 #endif
 
-QByteArray FormulaWindow::graphData(graphexport::Format format) const
+QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
+    GraphWork work(this, m_picture->drawings().size(), true);
     switch (format) {
     case graphexport::Format::Png:
         return graphexport::pngData(*m_picture);
     case graphexport::Format::Svg:
-        return graphexport::svgData(*m_picture, drawingTitle(), caption());
+        return graphexport::svgData(*m_picture, drawingTitle(), caption(), work.progress());
     case graphexport::Format::Pdf:
-        return graphexport::pdfData(*m_picture, drawingTitle(), caption());
+        return graphexport::pdfData(*m_picture, drawingTitle(), caption(), work.progress());
     }
     return {};
 }

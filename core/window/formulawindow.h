@@ -76,8 +76,9 @@ private:
     // Writes the picture into the file at path in the format its extension names, or warns
     // why it could not.
     void saveGraphAs(const QString &path);
-    // The picture in the given format, as a saved file holds it.
-    QByteArray graphData(graphexport::Format format) const;
+    // The picture in the given format, as a saved file holds it; empty when the user
+    // stopped the drawing of many graphs.
+    QByteArray graphData(graphexport::Format format);
     // What a saved or printed page says under the graph.
     QString caption() const;
     // The title of saved drawings: the program's name and what they show.

@@ -282,6 +282,16 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
+QString drawingProgressText()
+{
+    return QStringLiteral("Рисуются построенные графики…");
+}
+
+QString stopText()
+{
+    return QStringLiteral("Отменить");
+}
+
 QString printToFileProblemText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не удалось напечатать график в файл %1: %2. Построенные графики "

@@ -85,6 +85,11 @@ QString unknownExtensionReason(const QString &suffix);
 /// Why the graph was not printed.
 QString printProblemText();
 
+/// What the dialog says while the graphs are drawn for a file or a printer, and its button
+/// that stops it.
+QString drawingProgressText();
+QString stopText();
+
 /// Why the graph was not printed into the file at path.
 QString printToFileProblemText(const QString &path, const QString &reason);
 

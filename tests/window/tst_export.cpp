@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void shouldDrawEachFigureOnce();
     void shouldLeaveOutLabelsTheAreaCutsOff_data();
     void shouldLeaveOutLabelsTheAreaCutsOff();
+    void shouldShowHowFarTheDrawingOfManyGraphsIs_data();
+    void shouldShowHowFarTheDrawingOfManyGraphsIs();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes_data();
     void shouldGiveThePageTheAreaOfTheGraphItDescribes();
     void shouldOfferTheGraphsAsTheyWereWhenCopied();
@@ -84,6 +87,8 @@ public:
 
     QString filter; // the type chosen in the file dialog, if any
     QString printTo; // the file the print dialog prints into; empty to cancel printing
+    bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
+    bool workShown = false; // whether it showed
     QStringList questions;
     QStringList warnings;
     QStringList printDialogs;
@@ -96,6 +101,12 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
+        if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
+            workShown = true;
+            if (stopWork)
+                progress->cancel();
+            return;
+        }
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             if (box->button(QMessageBox::No)) {
                 questions << box->text();
@@ -542,6 +553,33 @@ void TestExport::shouldLeaveOutLabelsTheAreaCutsOff()
     }
     inPdf.sort();
     QCOMPARE(inPdf, expected);
+}
+
+void TestExport::shouldShowHowFarTheDrawingOfManyGraphsIs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << "graph.svg";
+    QTest::newRow("PDF") << "graph.pdf";
+}
+
+void TestExport::shouldShowHowFarTheDrawingOfManyGraphsIs()
+{
+    // Drawing thousands of graphs again for a file takes longer than half a second: a dialog
+    // shows how far it is, and stopping it leaves no file.
+    QFETCH(QString, name);
+    ProgramWindow window(QStringLiteral("areaplot"));
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(QStringLiteral("areaplot")).first());
+    for (int i = 0; i < 3000; ++i)
+        window.graph();
+    QTemporaryDir dir;
+    DialogAnswers answers(dir.filePath(name));
+    answers.stopWork = true;
+    command(window, "saveGraph")->trigger();
+    QVERIFY(answers.workShown);
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes_data()
