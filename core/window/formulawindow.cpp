@@ -291,9 +291,9 @@ void FormulaWindow::saveGraph()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString typed = dialog.selectedFiles().first();
-    const Format chosen =
+    const Format chosenType =
         savedFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
-    const QString path = graphexport::savedFileName(typed, chosen);
+    const QString path = graphexport::savedFileName(typed, chosenType);
     m_saveFolder = QFileInfo(path).absolutePath();
     // The dialog asked about replacing the name typed, not about the name with the type's
     // extension added.
