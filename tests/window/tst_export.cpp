@@ -86,7 +86,7 @@ public:
     }
 
     QString filter; // the type chosen in the file dialog, if any
-    QString printTo; // the file the print dialog prints into; empty to cancel printing
+    QString printTo;        // the file the print dialog prints into; empty to cancel printing
     bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
     bool workShown = false; // whether it showed
     QStringList questions;
@@ -370,10 +370,11 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     // Drawn at its own size: the drawing area's pixels, with no transparent edge.
     const QImage own = renderedSvg(dir.filePath("graph.svg"), QSize());
     QCOMPARE(own.size(), window.picture()->areaSize());
-    QVERIFY2(std::all_of(reinterpret_cast<const QRgb *>(own.constBits()),
-                         reinterpret_cast<const QRgb *>(own.constBits()) + own.width() * own.height(),
-                         [](QRgb p) { return qAlpha(p) == 255; }),
-             "no pixel is transparent");
+    QVERIFY2(
+        std::all_of(reinterpret_cast<const QRgb *>(own.constBits()),
+                    reinterpret_cast<const QRgb *>(own.constBits()) + own.width() * own.height(),
+                    [](QRgb p) { return qAlpha(p) == 255; }),
+        "no pixel is transparent");
     const QByteArray svgText = contents(dir.filePath("graph.svg"));
     QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
@@ -471,8 +472,8 @@ Saved savedAfter(const QString &program, const QList<QStringList> &inputs)
 void TestExport::shouldDrawEachFigureOnce_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QList<int>>("drawn");  // the graphs drawn, by their number in graphs()
-    QTest::addColumn<QList<int>>("shown");  // the graphs that show the same picture
+    QTest::addColumn<QList<int>>("drawn"); // the graphs drawn, by their number in graphs()
+    QTest::addColumn<QList<int>>("shown"); // the graphs that show the same picture
     for (const QString &program : programs) {
         QTest::addRow("%s, one graph three times", qPrintable(program))
             << program << QList<int>{0, 0, 0} << QList<int>{0};
@@ -513,8 +514,10 @@ void TestExport::shouldDrawEachFigureOnce()
     }
     const Saved one = savedAfter(program, ten.mid(0, 1));
     const Saved all = savedAfter(program, ten);
-    QVERIFY2(all.svg.size() - one.svg.size() <= 9 * 15000, qPrintable(QString::number(all.svg.size())));
-    QVERIFY2(all.pdf.size() - one.pdf.size() <= 9 * 10000, qPrintable(QString::number(all.pdf.size())));
+    QVERIFY2(all.svg.size() - one.svg.size() <= 9 * 15000,
+             qPrintable(QString::number(all.svg.size())));
+    QVERIFY2(all.pdf.size() - one.pdf.size() <= 9 * 10000,
+             qPrintable(QString::number(all.pdf.size())));
 }
 
 void TestExport::shouldLeaveOutLabelsTheAreaCutsOff_data()
@@ -545,8 +548,8 @@ void TestExport::shouldLeaveOutLabelsTheAreaCutsOff()
     QCOMPARE(inSvg.join(u' '), expected.join(u' '));
     // The PDF's text: the labels, then the caption, which starts with a word.
     QStringList inPdf;
-    for (const QString &word : saved.pdfText.split(QRegularExpression(QStringLiteral("\\s+")),
-                                                   Qt::SkipEmptyParts)) {
+    for (const QString &word :
+         saved.pdfText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (!QRegularExpression(QStringLiteral("^-?\\d+$")).match(word).hasMatch())
             break;
         inPdf << word;
@@ -774,13 +777,19 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::newRow("capital extension") << "GRAPH.SVG" << "" << "GRAPH.SVG" << QByteArray("<?xml");
     // A period that starts no known extension is part of the name.
     QTest::newRow("period in the name, PNG chosen")
-        << "парабола a=1.5" << "" << "парабола a=1.5.png" << QByteArray("\x89PNG");
+        << "парабола a=1.5"
+        << ""
+        << "парабола a=1.5.png" << QByteArray("\x89PNG");
     QTest::newRow("negative number in the name, SVG chosen")
-        << "x0=-1.5" << "Векторный рисунок SVG (*.svg)" << "x0=-1.5.svg" << QByteArray("<?xml");
-    QTest::newRow("final period, PDF chosen") << "g." << "Документ PDF (*.pdf)" << "g.pdf"
-                                              << QByteArray("%PDF");
-    QTest::newRow("another type's extension over the filter")
-        << "graph.svg" << "Рисунок PNG (*.png)" << "graph.svg" << QByteArray("<?xml");
+        << "x0=-1.5"
+        << "Векторный рисунок SVG (*.svg)"
+        << "x0=-1.5.svg" << QByteArray("<?xml");
+    QTest::newRow("final period, PDF chosen") << "g."
+                                              << "Документ PDF (*.pdf)"
+                                              << "g.pdf" << QByteArray("%PDF");
+    QTest::newRow("another type's extension over the filter") << "graph.svg"
+                                                              << "Рисунок PNG (*.png)"
+                                                              << "graph.svg" << QByteArray("<?xml");
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension()
@@ -950,9 +959,10 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
     for (const QString &program : programs) {
-        QTest::addRow("%s, replacing a file", qPrintable(program)) << program << "" << "";
-        QTest::addRow("%s, disk full", qPrintable(program))
-            << program << "disk full" << "на диске нет места";
+        QTest::addRow("%s, replacing a file", qPrintable(program)) << program << ""
+                                                                   << "";
+        QTest::addRow("%s, disk full", qPrintable(program)) << program << "disk full"
+                                                            << "на диске нет места";
         QTest::addRow("%s, file size limit", qPrintable(program))
             << program << "file size limit"
             << "файл больше, чем разрешает ограничение на размер файлов";
@@ -1006,9 +1016,8 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
         QVERIFY(contents(path).startsWith("%PDF"));
         QVERIFY(run(QStringLiteral("pdftotext"), {path, dir.filePath("printed.txt")}));
         const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
-        QVERIFY2(withoutBlanks(text).contains(
-                     withoutBlanks(window.picture()->accessibleDescription() +
-                                   "Площадь фигуры: " + area)),
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks(
+                     window.picture()->accessibleDescription() + "Площадь фигуры: " + area)),
                  qPrintable(text));
     } else {
         QCOMPARE(answers.warnings.size(), 1);
