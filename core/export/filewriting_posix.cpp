@@ -127,9 +127,12 @@ void prepareFileWriting()
 
 std::optional<QString> writeFile(const QString &path, const QByteArray &data)
 {
-    // A symbolic link stays a link: the file it names is replaced.
+    // A symbolic link stays a link, and so does a link it names: the file at the end is
+    // replaced (or made, where the link names none yet).
     const QFileInfo given(path);
-    const QString finalPath = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
+    const QString finalPath = !given.isSymLink() ? given.absoluteFilePath()
+                              : given.exists()   ? given.canonicalFilePath()
+                                                 : given.symLinkTarget();
     const QString folder = QFileInfo(finalPath).absolutePath();
     const QByteArray target = QFile::encodeName(finalPath);
     const QByteArray folderName = QFile::encodeName(folder);

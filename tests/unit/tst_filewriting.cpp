@@ -31,6 +31,7 @@ private slots:
     void shouldKeepTheOldFileAndSayWhy_data();
     void shouldKeepTheOldFileAndSayWhy();
     void shouldKeepTheReplacedFilesPermissions();
+    void shouldReplaceTheFileALinkNames();
     void shouldReportAFileSizeLimitAfterStartingAsTheProgramsDo();
 };
 
@@ -127,6 +128,24 @@ void TestFileWriting::shouldKeepTheReplacedFilesPermissions()
     QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                            QFile::WriteUser | QFile::ReadGroup);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.svg"});
+}
+
+void TestFileWriting::shouldReplaceTheFileALinkNames()
+{
+    // A link the user made to a link to a file elsewhere stays a link, and so does the link
+    // it names; the file at the end gets the graph.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    const QString target = dir.filePath("elsewhere/graph.png");
+    writeContents(target, old);
+    QVERIFY(QFile::link(QStringLiteral("elsewhere/graph.png"), dir.filePath("link.png")));
+    QVERIFY(QFile::link(QStringLiteral("link.png"), dir.filePath("second.png")));
+    QCOMPARE(graphexport::writeFile(dir.filePath("second.png"), "new"), std::nullopt);
+    QVERIFY(QFileInfo(dir.filePath("second.png")).isSymLink());
+    QVERIFY(QFileInfo(dir.filePath("link.png")).isSymLink());
+    QCOMPARE(contents(target), QByteArray("new"));
+    QCOMPARE(QDir(dir.filePath("elsewhere")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"graph.png"});
 }
 
 void TestFileWriting::shouldReportAFileSizeLimitAfterStartingAsTheProgramsDo()
