@@ -125,13 +125,19 @@ void Form1::graphCommand()
 
     picture().draw({drawGraph, {m_a, m_b, m_c, m_x0, m_xn}});
     describeGraph(graphDescription(m_a, m_b, m_c, m_x0, m_xn, picture().worldMap()));
+    describePageArea(area());
 }
 
 // «Вычислить площадь»: the definite integral of the last graph's parabola between its
 // bounds.
 void Form1::areaCommand()
 {
-    showArea(definiteIntegral(m_a, m_b, m_c, m_x0, m_xn));
+    showArea(area());
+}
+
+AreaResult Form1::area() const
+{
+    return {.area = definiteIntegral(m_a, m_b, m_c, m_x0, m_xn)};
 }
 
 } // namespace areaplot

@@ -18,6 +18,8 @@ public:
 private:
     void graphCommand();
     void areaCommand();
+    // The definite integral of the last graph's parabola between its bounds.
+    AreaResult area() const;
 
     // What the last graph command read; the area command computes from these alone.
     float m_a = 0.0f;

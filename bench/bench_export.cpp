@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What taking the graph out of the window costs: the picture of 1 and of 100 graphs made
-// into PNG, SVG and PDF files, with their sizes, and the memory the canvas holds for each
-// graph it keeps. Run offscreen at a scale factor of 1.
+// What taking the graph out of the window costs: the picture of 1, 100 and 500 graphs made
+// into PNG, SVG and PDF files, with their sizes in all and per curve, the same for 500 graphs
+// of which 499 repeat the first, and the memory the canvas holds for each graph it keeps.
+// Run offscreen at a scale factor of 1.
 
 #include "areaplot/form1.h"
 #include "core/drawing/picture.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-// A window whose canvas holds `graphs` parabolas, each a little wider than the one before.
-std::unique_ptr<areaplot::Form1> windowWith(int graphs)
+// A window whose canvas holds `graphs` parabolas, each a little wider than the one before,
+// or, repeated, one typed graph and the graph button pressed again graphs − 1 times.
+std::unique_ptr<areaplot::Form1> windowWith(int graphs, bool repeated = false)
 {
     auto form = std::make_unique<areaplot::Form1>();
     form->show();
@@ -31,7 +33,8 @@ std::unique_ptr<areaplot::Form1> windowWith(int graphs)
     for (int i = 0; i < texts.size(); ++i)
         form->findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
     for (int i = 0; i < graphs; ++i) {
-        form->findChild<QLineEdit *>("Text1")->setText(QString::number(1.0 + i / 50.0));
+        if (!repeated)
+            form->findChild<QLineEdit *>("Text1")->setText(QString::number(1.0 + i / 50.0));
         form->findChild<QPushButton *>("Command1")->click();
     }
     return form;
@@ -39,9 +42,10 @@ std::unique_ptr<areaplot::Form1> windowWith(int graphs)
 
 enum Kind { Png, Svg, Pdf };
 
-void save(benchmark::State &state, Kind kind)
+void save(benchmark::State &state, Kind kind, bool repeated)
 {
-    const auto form = windowWith(int(state.range(0)));
+    const int graphs = int(state.range(0));
+    const auto form = windowWith(graphs, repeated);
     const Picture &picture = *form->findChild<Picture *>("Picture1");
     const QString caption = picture.accessibleDescription();
     qsizetype bytes = 0;
@@ -62,6 +66,7 @@ void save(benchmark::State &state, Kind kind)
         benchmark::DoNotOptimize(data.data());
     }
     state.counters["file_bytes"] = double(bytes);
+    state.counters["bytes_per_curve"] = double(bytes) / graphs;
 }
 
 // The heap the canvas holds for its graphs beyond the image: 100 graphs against 1.
@@ -95,9 +100,18 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
     for (const auto &[name, kind] : {std::pair{"BM_Save/png", Png}, std::pair{"BM_Save/svg", Svg},
                                      std::pair{"BM_Save/pdf", Pdf}})
-        benchmark::RegisterBenchmark(name, [kind = kind](benchmark::State &state) {
-            save(state, kind);
-        })->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            name, [kind = kind](benchmark::State &state) { save(state, kind, false); })
+            ->Arg(1)
+            ->Arg(100)
+            ->Arg(500)
+            ->Unit(benchmark::kMillisecond);
+    for (const auto &[name, kind] :
+         {std::pair{"BM_SaveRepeated/svg", Svg}, std::pair{"BM_SaveRepeated/pdf", Pdf}})
+        benchmark::RegisterBenchmark(
+            name, [kind = kind](benchmark::State &state) { save(state, kind, true); })
+            ->Arg(500)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HeldPerGraph", heldPerGraph)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -127,23 +127,27 @@ void Form1::graphCommand()
     m_crossing = findCrossing(m_a, m_b, m_c, m_k, m_m);
     picture().draw({drawGraph, {m_a, m_b, m_c, m_k, m_m}});
     describeGraph(graphDescription(m_a, m_b, m_c, m_k, m_m, m_crossing, picture().worldMap()));
+    describePageArea(area());
 }
 
 // «Вычислить площадь»: the area enclosed between the last graph's parabola and line.
 void Form1::areaCommand()
 {
+    showArea(area());
+}
+
+AreaResult Form1::area() const
+{
     switch (m_crossing.meeting.kind) {
     case Meeting::Found:
-        showArea(
-            areaBetween(m_a, m_b, m_c, m_k, m_m, m_crossing.meeting.x1, m_crossing.meeting.x2));
-        return;
+        return {.area = areaBetween(m_a, m_b, m_c, m_k, m_m, m_crossing.meeting.x1,
+                                    m_crossing.meeting.x2)};
     case Meeting::None:
-        refuseArea(noFigureText());
-        return;
+        return {.refusal = noFigureText()};
     case Meeting::OutOfRange:
-        refuseArea(meetingBeyondRangeText(m_crossing));
-        return;
+        return {.refusal = meetingBeyondRangeText(m_crossing)};
     }
+    return {};
 }
 
 } // namespace crossplot

@@ -20,6 +20,8 @@ public:
 private:
     void graphCommand();
     void areaCommand();
+    // The area enclosed between the last graph's parabola and line, or why there is none.
+    AreaResult area() const;
 
     // What the last graph command read and found; the area command computes from these
     // alone.

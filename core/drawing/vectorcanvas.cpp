@@ -6,12 +6,15 @@
 #include "core/drawing/clipping.h"
 #include "core/drawing/picture.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
@@ -20,10 +23,52 @@ QRgb rgbOf(std::optional<QRgb> colour)
     return colour.value_or(Picture::foreground);
 }
 
+// How far, in pixels, a straightened path may pass from the centre of a pixel it stands
+// for: it still crosses that pixel.
+constexpr double straightening = 0.5;
+
+// Appends to turns the pixels of chain after first up to last where a path through them
+// must turn to pass within straightening of every pixel between (Douglas and Peucker).
+void appendTurns(const std::vector<QPoint> &chain, std::size_t first, std::size_t last,
+                 std::vector<QPoint> &turns)
+{
+    const QPoint a = chain[first];
+    const QPoint b = chain[last];
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    double farthest = 0.0;
+    std::size_t at = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        const double px = chain[i].x() - a.x();
+        const double py = chain[i].y() - a.y();
+        const double distance =
+            length > 0.0 ? std::abs(px * dy - py * dx) / length : std::hypot(px, py);
+        if (distance > farthest) {
+            farthest = distance;
+            at = i;
+        }
+    }
+    if (farthest > straightening) {
+        appendTurns(chain, first, at, turns);
+        appendTurns(chain, at, last, turns);
+        return;
+    }
+    turns.push_back(b);
+}
+
+std::size_t hashOf(const VectorCanvas::Figure &figure)
+{
+    std::size_t seed = qHashMulti(0, int(figure.kind), figure.colour, figure.text);
+    for (const std::vector<QPoint> &chain : figure.chains)
+        for (const QPoint &point : chain)
+            seed = qHashMulti(seed, point.x(), point.y());
+    return seed;
+}
+
 } // namespace
 
-VectorCanvas::VectorCanvas(QPainter &painter, QSize area, const QFont &labelFont,
-                           int dotsPerInch)
+VectorCanvas::VectorCanvas(QPainter &painter, QSize area, const QFont &labelFont, int dotsPerInch)
     : m_painter(painter), m_area(area), m_font(labelFont)
 {
     // Without a world window a world point is the centre of the pixel it names, as on the
@@ -34,20 +79,16 @@ VectorCanvas::VectorCanvas(QPainter &painter, QSize area, const QFont &labelFont
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : dotsPerInch;
     if (m_font.pointSizeF() > 0 && deviceDpi > 0)
         m_font.setPointSizeF(m_font.pointSizeF() * dotsPerInch / deviceDpi);
-    m_painter.save();
-    m_painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(area)), Qt::IntersectClip);
-    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(area)), QColor(Picture::background));
 }
 
 VectorCanvas::~VectorCanvas()
 {
     finish();
-    m_painter.restore();
 }
 
 void VectorCanvas::SetScale(float left, float top, float right, float bottom)
 {
-    finish();
+    closeFigure();
     const WorldWindow window{left, top, right, bottom};
     if (isUsable(window))
         m_map = WorldMap(window, m_area);
@@ -55,96 +96,173 @@ void VectorCanvas::SetScale(float left, float top, float right, float bottom)
 
 void VectorCanvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
 {
-    finish();
-    QPen pen(QColor(rgbOf(colour)), 1.0);
-    pen.setCapStyle(Qt::FlatCap);
-    m_painter.setPen(pen);
+    closeFigure();
+    Figure line{.kind = Figure::Line, .colour = rgbOf(colour)};
     if (x1 == x2 || y1 == y2) {
         const std::optional<QRect> pixels =
             axisLinePixels(m_map.toPixelF(x1, y1), m_map.toPixelF(x2, y2), m_area);
         if (!pixels)
             return;
-        // A one-pixel line through the middle of the pixels' row or column, end to end.
-        if (pixels->height() == 1) {
-            const double y = pixels->top() + 0.5;
-            m_painter.drawLine(QPointF(pixels->left(), y), QPointF(pixels->right() + 1, y));
-        } else {
-            const double x = pixels->left() + 0.5;
-            m_painter.drawLine(QPointF(x, pixels->top()), QPointF(x, pixels->bottom() + 1));
-        }
-        return;
+        line.chains = {{pixels->topLeft(), pixels->bottomRight()}};
+    } else {
+        const std::optional<PixelSegment> visible =
+            visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
+        if (!visible)
+            return;
+        const auto pixel = [](QPointF p) {
+            return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+        };
+        line.chains = {{pixel(pixelCentre(visible->from)), pixel(pixelCentre(visible->to))}};
     }
-    const std::optional<PixelSegment> visible = visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
-    if (!visible)
-        return;
-    m_painter.drawLine(pixelCentre(visible->from), pixelCentre(visible->to));
+    m_figures.push_back(std::move(line));
 }
 
 void VectorCanvas::DrawPoint(float x, float y, std::optional<QRgb> colour)
 {
     m_current = m_map.toPixel(x, y);
     if (!m_current || !onArea(*m_current)) {
-        // A point off the area breaks the path: the points on either side do not touch.
-        closeLonePoint();
+        // A point off the area breaks the chain: the points on either side do not touch.
+        closeChain();
         return;
     }
     const QRgb rgb = rgbOf(colour);
-    if (!m_path.isEmpty() && rgb != m_pathColour)
-        finish();
-    m_pathColour = rgb;
-    const QPointF point = m_map.toPixelF(x, y);
-    const bool touches = m_lastPixel && std::abs(m_lastPixel->x() - m_current->x()) <= 1 &&
-                         std::abs(m_lastPixel->y() - m_current->y()) <= 1;
-    if (touches) {
-        if (!m_lastJoined)
-            m_path.moveTo(m_lastPoint);
-        m_path.lineTo(point);
-        m_lastJoined = true;
-    } else {
-        closeLonePoint();
+    if (m_points && m_points->colour != rgb)
+        closeFigure();
+    if (!m_points)
+        m_points = Figure{.kind = Figure::Points, .colour = rgb};
+    if (!m_chain.empty()) {
+        const QPoint last = m_chain.back();
+        if (last == *m_current)
+            return;
+        if (std::abs(last.x() - m_current->x()) > 1 || std::abs(last.y() - m_current->y()) > 1)
+            closeChain();
     }
-    m_lastPixel = m_current;
-    m_lastPoint = point;
+    m_chain.push_back(*m_current);
 }
 
 void VectorCanvas::PrintNumber(int n)
 {
-    finish();
+    closeFigure();
     if (!m_current)
         return;
     const QString text = numberLabel(n);
-    m_painter.setPen(QColor(Picture::foreground));
-    m_painter.setFont(m_font);
-    const QFontMetrics metrics(m_font, m_painter.device());
-    m_painter.drawText(QPointF(*m_current) + QPointF(0, metrics.ascent()), text);
+    // A label the area cuts off entirely is not drawn, so it is not in the file either: the
+    // ink of its digits, after the blank before them, lies off the area.
+    const QFontMetricsF metrics(m_font, m_painter.device());
+    const QString digits = text.trimmed();
+    const double blank = metrics.horizontalAdvance(text.left(text.indexOf(digits)));
+    const QRectF ink = metrics.tightBoundingRect(digits).translated(
+        QPointF(*m_current) + QPointF(blank, metrics.ascent()));
+    if (!ink.intersects(QRectF(QPointF(0, 0), QSizeF(m_area))))
+        return;
+    m_figures.push_back({.kind = Figure::Label,
+                         .colour = Picture::foreground,
+                         .chains = {{*m_current}},
+                         .text = text});
 }
 
-void VectorCanvas::closeLonePoint()
+void VectorCanvas::closeChain()
 {
-    // A point that touched neither the point before nor the one after is a dot across the
-    // pixel that holds it.
-    if (m_lastPixel && !m_lastJoined) {
-        const double y = m_lastPixel->y() + 0.5;
-        m_path.moveTo(m_lastPixel->x(), y);
-        m_path.lineTo(m_lastPixel->x() + 1.0, y);
-    }
-    m_lastPixel.reset();
-    m_lastJoined = false;
+    if (m_chain.empty())
+        return;
+    std::vector<QPoint> turns{m_chain.front()};
+    if (m_chain.size() > 1)
+        appendTurns(m_chain, 0, m_chain.size() - 1, turns);
+    m_points->chains.push_back(std::move(turns));
+    m_chain.clear();
+}
+
+void VectorCanvas::closeFigure()
+{
+    closeChain();
+    if (m_points && !m_points->chains.empty())
+        m_figures.push_back(std::move(*m_points));
+    m_points.reset();
 }
 
 void VectorCanvas::finish()
 {
-    closeLonePoint();
-    if (m_path.isEmpty())
+    closeFigure();
+    if (m_finished)
         return;
-    QPen pen(QColor(m_pathColour), 1.0);
-    // Flat ends: a dot covers its pixel and no more.
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    m_painter.setPen(pen);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawPath(m_path);
-    m_path = QPainterPath();
+    m_finished = true;
+    // Each figure only the last time it is drawn: the same pixels in the same colour drawn
+    // again cover whatever was drawn over them in between.
+    std::vector<bool> drawn(m_figures.size(), true);
+    std::unordered_multimap<std::size_t, std::size_t> later;
+    for (std::size_t i = m_figures.size(); i-- > 0;) {
+        const std::size_t hash = hashOf(m_figures[i]);
+        const auto [from, to] = later.equal_range(hash);
+        for (auto it = from; it != to; ++it)
+            if (m_figures[it->second] == m_figures[i]) {
+                drawn[i] = false;
+                break;
+            }
+        if (drawn[i])
+            later.emplace(hash, i);
+    }
+
+    m_painter.save();
+    m_painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(m_area)), Qt::IntersectClip);
+    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_area)), QColor(Picture::background));
+    m_painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font, m_painter.device());
+    // Figures of one colour that follow each other are one path: lines and chains stroked
+    // through the pixels' centres, lone pixels filled.
+    QPainterPath strokes;
+    QPainterPath squares;
+    QRgb colour = 0;
+    const auto drawPaths = [&] {
+        if (!strokes.isEmpty()) {
+            QPen pen(QColor(colour), 1.0);
+            // Square ends: a line covers its first and last pixel whole.
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            m_painter.save();
+            m_painter.translate(0.5, 0.5);
+            m_painter.strokePath(strokes, pen);
+            m_painter.restore();
+        }
+        if (!squares.isEmpty())
+            m_painter.fillPath(squares, QColor(colour));
+        strokes = QPainterPath();
+        squares = QPainterPath();
+    };
+    for (std::size_t i = 0; i < m_figures.size(); ++i) {
+        if (!drawn[i])
+            continue;
+        const Figure &figure = m_figures[i];
+        if (figure.kind == Figure::Label) {
+            drawPaths();
+            m_painter.setPen(QColor(figure.colour));
+            m_painter.drawText(
+                QPointF(figure.chains.front().front()) + QPointF(0, metrics.ascent()), figure.text);
+            continue;
+        }
+        if (figure.colour != colour)
+            drawPaths();
+        colour = figure.colour;
+        for (const std::vector<QPoint> &chain : figure.chains) {
+            if (chain.size() == 1 || (chain.size() == 2 && chain[0] == chain[1])) {
+                squares.addRect(QRectF(chain.front(), QSizeF(1, 1)));
+                continue;
+            }
+            strokes.moveTo(chain.front());
+            for (std::size_t j = 1; j < chain.size(); ++j)
+                strokes.lineTo(chain[j]);
+        }
+    }
+    drawPaths();
+    m_painter.restore();
+    m_figures.clear();
+}
+
+void VectorCanvas::drop()
+{
+    m_figures.clear();
+    m_points.reset();
+    m_chain.clear();
+    m_finished = true;
 }
 
 bool VectorCanvas::onArea(QPoint pixel) const

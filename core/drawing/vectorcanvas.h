@@ -7,22 +7,26 @@
 #include "core/drawing/worldmap.h"
 
 #include <QFont>
-#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
-/// Draws what the canvas control would show as vector shapes, in the continuous pixel
-/// coordinates of a drawing area of the given size, into any painter: an SVG or PDF
-/// writer or a printer. Its transform decides where the area lands and how large.
+/// Draws what the canvas control would show as vector shapes, in the pixel coordinates of a
+/// drawing area of the given size, into any painter: an SVG or PDF writer or a printer. Its
+/// transform decides where the area lands and how large.
 ///
-/// Every shape covers the pixels the control would set, give or take antialiasing: points
-/// of one colour that fall on touching pixels are joined into one path through their exact
-/// positions, and a point with no touching neighbour becomes a dot one pixel wide; lines
-/// along an axis are one pixel wide and span the same pixels; tick labels are text.
+/// Every shape covers the pixels the control would set, give or take antialiasing, in whole
+/// pixels: the points of one colour drawn one after another become one path through the
+/// pixels they set, straightened where it stays within half a pixel of them, and a point
+/// with no touching neighbour becomes a square of one pixel; lines along an axis are one
+/// pixel wide and span the same pixels; tick labels are text, where any of them lies on the
+/// area. What is drawn is kept until finish(), which draws each figure once: a figure drawn
+/// again later in the same colours covers the same pixels, so only its last time is drawn,
+/// as the canvas shows it.
 class VectorCanvas final : public Canvas {
 public:
     /// labelFont is the font the labels are drawn in on the screen, at dotsPerInch.
@@ -38,23 +42,41 @@ public:
     void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
     void PrintNumber(int n) override;
 
-    /// Draws the points gathered so far. Called by every other operation and at the end.
+    /// Draws the area's ground and what was kept, each figure once, into the painter; what
+    /// is drawn afterwards is not drawn any more. Called at the end.
     void finish();
+
+    /// Forgets what was kept: nothing is drawn at all, not even the area's ground.
+    void drop();
+
+    /// One figure as it is kept: the pixels of points drawn one after another in one
+    /// colour, a line, or a label.
+    struct Figure {
+        enum Kind { Points, Line, Label };
+        Kind kind = Points;
+        QRgb colour = 0;
+        /// Points: the chains of touching pixels, each as the pixels where its straightened
+        /// path turns, then single pixels each as a chain of one. Line: its first and last
+        /// pixel. Label: the point of the text's top-left corner.
+        std::vector<std::vector<QPoint>> chains = {};
+        QString text = {};
+        bool operator==(const Figure &) const = default;
+    };
 
 private:
     bool onArea(QPoint pixel) const;
-    void closeLonePoint();
+    void closeChain();
+    void closeFigure();
 
     QPainter &m_painter;
     QSize m_area;
     QFont m_font;
     WorldMap m_map;
     std::optional<QPoint> m_current;
-    // The points not drawn yet: one path of one colour, and the last point's pixel and exact
-    // position, which is still a lone dot until the next point touches it.
-    QPainterPath m_path;
-    QRgb m_pathColour = 0;
-    std::optional<QPoint> m_lastPixel;
-    QPointF m_lastPoint;
-    bool m_lastJoined = false;
+    // The figures kept so far, and the points not closed into one yet: the pixels of the
+    // chain being drawn.
+    std::vector<Figure> m_figures;
+    std::optional<Figure> m_points;
+    std::vector<QPoint> m_chain;
+    bool m_finished = false;
 };

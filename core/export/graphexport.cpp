@@ -7,14 +7,13 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QMimeData>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextOption>
 
@@ -28,8 +27,7 @@ namespace {
 int labelDotsPerInch(const Picture &picture)
 {
     const QImage &image = picture.image();
-    return image.isNull() ? QImage(1, 1, QImage::Format_RGB32).logicalDpiY()
-                          : image.logicalDpiY();
+    return image.isNull() ? QImage(1, 1, QImage::Format_RGB32).logicalDpiY() : image.logicalDpiY();
 }
 
 // What a vector drawing of the canvas is made from: the graphs drawn so far, the drawing
@@ -52,15 +50,24 @@ struct Scene {
     int dotsPerInch;
 };
 
-// Draws every graph of the scene into painter, in the drawing area's pixel coordinates.
-void drawScene(QPainter &painter, const Scene &scene)
+// Draws every graph of the scene into painter, in the drawing area's pixel coordinates,
+// telling progress after each; false, with nothing drawn, when progress says to stop.
+bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress)
 {
     VectorCanvas canvas(painter, scene.area, scene.font, scene.dotsPerInch);
-    for (const KeptDrawing &drawing : scene.drawings)
+    std::size_t done = 0;
+    for (const KeptDrawing &drawing : scene.drawings) {
         drawing.draw(canvas, drawing.inputs);
+        if (progress && !progress(++done, scene.drawings.size())) {
+            canvas.drop();
+            return false;
+        }
+    }
+    return true;
 }
 
-QByteArray svgOf(const Scene &scene, const QString &title, const QString &description)
+QByteArray svgOf(const Scene &scene, const QString &title, const QString &description,
+                 const Progress &progress = {})
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -72,8 +79,17 @@ QByteArray svgOf(const Scene &scene, const QString &title, const QString &descri
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter(&generator);
-    drawScene(painter, scene);
+    if (!drawScene(painter, scene, progress))
+        return {};
     painter.end();
+    // The generator gives the size in millimetres, which renderers round to other pixels
+    // and pad with a transparent edge: the drawing is as many pixels as the area.
+    const qsizetype start = data.indexOf("<svg width=\"");
+    const qsizetype viewBox = data.indexOf(" viewBox=\"", start);
+    if (start >= 0 && viewBox > start)
+        data.replace(start, viewBox - start,
+                     QByteArray("<svg width=\"") + QByteArray::number(scene.area.width()) +
+                         "\" height=\"" + QByteArray::number(scene.area.height()) + "\"\n");
     return data;
 }
 
@@ -140,6 +156,23 @@ QString suffixOf(Format format)
     return {};
 }
 
+QString savedFileName(const QString &typed, Format chosen)
+{
+    // Types a user may ask for by their extension that are not saved here: such a name is
+    // refused, not saved as, say, "graph.jpg.png".
+    static const QStringList otherTypes{
+        QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
+        QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
+    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
+        return typed;
+    QString name = typed;
+    if (!name.endsWith(QLatin1Char('.')))
+        name += QLatin1Char('.');
+    return name + suffixOf(chosen);
+}
+
 QByteArray pngData(const Picture &picture)
 {
     QByteArray data;
@@ -149,18 +182,19 @@ QByteArray pngData(const Picture &picture)
     return data;
 }
 
-QByteArray svgData(const Picture &picture, const QString &title, const QString &description)
+QByteArray svgData(const Picture &picture, const QString &title, const QString &description,
+                   const Progress &progress)
 {
-    return svgOf(Scene(picture), title, description);
+    return svgOf(Scene(picture), title, description, progress);
 }
 
-QMimeData *clipboardData(const Picture &picture, const QString &title,
-                         const QString &description)
+QMimeData *clipboardData(const Picture &picture, const QString &title, const QString &description)
 {
     return new GraphMimeData(picture, title, description);
 }
 
-bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption)
+bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption,
+               const Progress &progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -174,9 +208,9 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QRectF captionSize =
-        caption.isEmpty() ? QRectF()
-                          : painter.boundingRect(QRectF(0, 0, page.width(), page.height()),
-                                                 caption, wrapping);
+        caption.isEmpty()
+            ? QRectF()
+            : painter.boundingRect(QRectF(0, 0, page.width(), page.height()), caption, wrapping);
     const double gap = caption.isEmpty() ? 0.0 : dpi / 4.0; // a quarter inch
     // The graph as large as fits above the caption, the two together centred on the page.
     const QSizeF area(picture.areaSize());
@@ -189,18 +223,31 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
-    drawScene(painter, Scene(picture));
+    const bool drawn = drawScene(painter, Scene(picture), progress);
     painter.restore();
+    if (!drawn)
+        return false;
     if (!caption.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(page.left(), top + graph.height() + gap, page.width(),
-                                captionSize.height()),
-                         caption, wrapping);
+        painter.drawText(
+            QRectF(page.left(), top + graph.height() + gap, page.width(), captionSize.height()),
+            caption, wrapping);
     }
     return painter.end();
 }
 
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption)
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const Progress &progress)
+{
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                         QPageLayout::Millimeter);
+    // QPdfWriter's own resolution.
+    constexpr int dotsPerInch = 1200;
+    return pdfData(picture, title, caption, a4, dotsPerInch, progress);
+}
+
+QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+                   const QPageLayout &page, int dotsPerInch, const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -208,31 +255,12 @@ QByteArray pdfData(const Picture &picture, const QString &title, const QString &
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(title);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    paintPage(writer, picture, caption);
+    writer.setResolution(dotsPerInch);
+    writer.setPageLayout(page);
+    if (!paintPage(writer, picture, caption, progress))
+        return {};
     buffer.close();
     return data;
-}
-
-std::optional<QString> writeFile(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a write the file system cuts short (a full disk, a file size
-    // limit) is seen here: a buffered one would be flushed on commit, where a short write
-    // is not an error, and the cut file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("файл нельзя создать в этой папке (%1)").arg(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("файл не записан до конца, возможно, на диске нет места (%1)")
-            .arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("файл не записан, возможно, на диске нет места (%1)")
-            .arg(file.errorString());
-    return std::nullopt;
 }
 
 } // namespace graphexport

@@ -3,6 +3,7 @@
 
 #include "core/startup/application.h"
 
+#include "core/export/graphexport.h"
 #include "core/window/fonts.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
     app.installEventFilter(new EndInBrowser(&app));
 #endif
     installFontSubstitutes();
+    graphexport::prepareFileWriting();
     // The windows speak Russian whatever the user's locale, so Qt's texts do too. On
     // Windows they are built into the program.
     auto *translator = new QTranslator(&app);

@@ -25,10 +25,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #endif
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -123,21 +125,37 @@ void FormulaWindow::describeGraph(const QString &description)
     QAccessible::updateAccessibility(&event);
 }
 
-void FormulaWindow::showArea(std::optional<float> area)
+namespace {
+
+// The area, when there is one within the single range.
+std::optional<float> shownArea(const AreaResult &result)
 {
-    if (area && std::isfinite(*area)) {
-        m_shownArea = NumberToText(*area);
-        m_result->setText(m_shownArea);
-        return;
-    }
-    refuseArea(areaOverflowText());
+    if (result.area && std::isfinite(*result.area))
+        return result.area;
+    return std::nullopt;
 }
 
-void FormulaWindow::refuseArea(const QString &text)
+QString refusalOf(const AreaResult &result)
 {
+    return result.refusal.isEmpty() ? areaOverflowText() : result.refusal;
+}
+
+} // namespace
+
+void FormulaWindow::showArea(const AreaResult &result)
+{
+    if (const std::optional<float> area = shownArea(result)) {
+        m_result->setText(NumberToText(*area));
+        return;
+    }
     m_result->clear();
-    m_shownArea.clear();
-    showWarning(this, areaProblemTitle(), text);
+    showWarning(this, areaProblemTitle(), refusalOf(result));
+}
+
+void FormulaWindow::describePageArea(const AreaResult &result)
+{
+    const std::optional<float> area = shownArea(result);
+    m_pageArea = area ? pageAreaText(NumberToText(*area)) : refusalOf(result);
 }
 
 QLineEdit *FormulaWindow::textBox(const char *name) const
@@ -154,14 +172,69 @@ void FormulaWindow::copyGraph()
 namespace {
 
 // The types a graph is saved in, as the save dialog offers them, in this order.
-constexpr graphexport::Format savedFormats[] = {graphexport::Format::Png,
-                                                graphexport::Format::Svg,
+constexpr graphexport::Format savedFormats[] = {graphexport::Format::Png, graphexport::Format::Svg,
                                                 graphexport::Format::Pdf};
 
 QStringList saveFilters()
 {
     return {pngFilter(), svgFilter(), pdfFilter()};
 }
+
+// The save dialog. Qt's own ignores «Сохранить» without a word for a name longer than a
+// folder can hold; this one closes, and the save says why the name cannot be used.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        // The longest name, in UTF-16 code units, that Qt's dialog takes (NAME_MAX on Linux).
+        constexpr qsizetype longestName = 255;
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.first()) &&
+            QFileInfo(files.first()).fileName().size() > longestName) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+// While the graphs are drawn for a file or a printer: the busy cursor at once, and, when that
+// takes more than half a second, a dialog that shows how far it is and, where stopping
+// leaves nothing behind, can stop it.
+class GraphWork {
+public:
+    GraphWork(QWidget *window, std::size_t graphs, bool stoppable)
+        : m_dialog(drawingProgressText(), stoppable ? stopText() : QString(), 0,
+                   int(std::min<std::size_t>(graphs, INT_MAX)), window)
+    {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        // What the closed file or print dialog covered is painted again first.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_dialog.setObjectName(QStringLiteral("graphProgressDialog"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+        if (!stoppable)
+            m_dialog.setCancelButton(nullptr);
+        m_dialog.setValue(0);
+    }
+    ~GraphWork() { QGuiApplication::restoreOverrideCursor(); }
+    GraphWork(const GraphWork &) = delete;
+    GraphWork &operator=(const GraphWork &) = delete;
+
+    graphexport::Progress progress()
+    {
+        return [this](std::size_t done, std::size_t) {
+            m_dialog.setValue(int(std::min<std::size_t>(done, INT_MAX)));
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 // The name a saved graph is offered under: the program's own, the last part of its menu
 // entry's id.
@@ -180,8 +253,8 @@ void FormulaWindow::saveGraph()
 #ifdef Q_OS_WASM
     // A browser saves by downloading: the type is chosen here, the place by the browser.
     bool chosen = false;
-    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               filters, 0, false, &chosen);
+    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(), filters,
+                                               0, false, &chosen);
     if (!chosen)
         return;
     const Format format = savedFormats[std::max<qsizetype>(filters.indexOf(type), 0)];
@@ -195,7 +268,7 @@ void FormulaWindow::saveGraph()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(this, saveDialogTitle(), folder);
+    SaveDialog dialog(this, saveDialogTitle(), folder);
     dialog.setObjectName(QStringLiteral("saveGraphDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -217,8 +290,16 @@ void FormulaWindow::saveGraph()
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().first();
+    const QString typed = dialog.selectedFiles().first();
+    const Format chosenType =
+        savedFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
+    const QString path = graphexport::savedFileName(typed, chosenType);
     m_saveFolder = QFileInfo(path).absolutePath();
+    // The dialog asked about replacing the name typed, not about the name with the type's
+    // extension added.
+    if (path != typed && QFileInfo::exists(path) &&
+        !askQuestion(this, replaceFileTitle(), replaceFileQuestion(path)))
+        return;
     saveGraphAs(path);
 }
 
@@ -231,7 +312,10 @@ void FormulaWindow::saveGraphAs(const QString &path)
                     saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
         return;
     }
-    if (const std::optional<QString> problem = graphexport::writeFile(path, graphData(*format)))
+    const QByteArray data = graphData(*format);
+    if (data.isEmpty())
+        return; // stopped by the user: no file
+    if (const std::optional<QString> problem = graphexport::writeFile(path, data))
         showWarning(this, saveProblemTitle(), saveProblemText(path, *problem));
 }
 
@@ -244,28 +328,50 @@ void FormulaWindow::printGraph()
     dialog.setObjectName(QStringLiteral("printGraphDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!graphexport::paintPage(printer, *m_picture, caption()))
+    // Printing into a file: the page is made whole first and written as a save writes, so
+    // that a failure is told and leaves the old file as it was.
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        QByteArray page;
+        {
+            GraphWork work(this, m_picture->drawings().size(), true);
+            page = graphexport::pdfData(*m_picture, drawingTitle(), caption(), printer.pageLayout(),
+                                        printer.resolution(), work.progress());
+        }
+        if (page.isEmpty())
+            return; // stopped by the user: no file
+        if (const std::optional<QString> problem = graphexport::writeFile(path, page))
+            showWarning(this, printProblemTitle(), printToFileProblemText(path, *problem));
+        return;
+    }
+    // A printer's page cannot be taken back once begun: the work shows how far it is, and
+    // cannot be stopped.
+    GraphWork work(this, m_picture->drawings().size(), false);
+    if (!graphexport::paintPage(printer, *m_picture, caption(), work.progress()) ||
+        printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }
 #endif
 
-QByteArray FormulaWindow::graphData(graphexport::Format format) const
+QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
+    GraphWork work(this, m_picture->drawings().size(), true);
     switch (format) {
     case graphexport::Format::Png:
         return graphexport::pngData(*m_picture);
     case graphexport::Format::Svg:
-        return graphexport::svgData(*m_picture, drawingTitle(), caption());
+        return graphexport::svgData(*m_picture, drawingTitle(), caption(), work.progress());
     case graphexport::Format::Pdf:
-        return graphexport::pdfData(*m_picture, drawingTitle(), caption());
+        return graphexport::pdfData(*m_picture, drawingTitle(), caption(), work.progress());
     }
     return {};
 }
 
 QString FormulaWindow::caption() const
 {
-    // The area as the program showed it, not whatever may have been typed into the box since.
-    return pageCaption(m_picture->accessibleDescription(), m_shownArea);
+    // The area of the graph described, as the area command finds it, not whatever the box
+    // shows or may have been typed into it since.
+    return pageCaption(m_picture->accessibleDescription(), m_pageArea);
 }
 
 QString FormulaWindow::drawingTitle() const

@@ -16,6 +16,15 @@ class Picture;
 class QLineEdit;
 class QPushButton;
 
+/// What an area command finds for the graph it computes from: the area, or why it shows
+/// none.
+struct AreaResult {
+    /// The area; nullopt, or not finite, when it is beyond the single range.
+    std::optional<float> area = std::nullopt;
+    /// Why there is no area, when that is not the single range.
+    QString refusal = {};
+};
+
 /// The pieces that both programs' windows are made of, for each window's commands to call
 /// in its own order: the controls built from the window's layout table, the input boxes
 /// read as singles, the area shown or refused in Text6, and the canvas's description for
@@ -45,12 +54,14 @@ protected:
     /// announced again, as a user who pressed the button expects to hear something.
     void describeGraph(const QString &description);
 
-    /// Shows an area in Text6; an area beyond the single range is refused instead.
-    void showArea(std::optional<float> area);
+    /// Shows the area in Text6, or clears it, so that no stale number stands beside a new
+    /// figure, and shows a warning that says why there is no area (an area beyond the
+    /// single range: the overflow text).
+    void showArea(const AreaResult &result);
 
-    /// Clears Text6, so that no stale number stands beside a new figure, and shows a
-    /// warning that says why there is no area.
-    void refuseArea(const QString &text);
+    /// Says on saved and printed pages what the area command finds for the graph just
+    /// drawn, in the words Text6 or the warning would use; Text6 is left alone.
+    void describePageArea(const AreaResult &result);
 
 private:
     QLineEdit *textBox(const char *name) const;
@@ -65,8 +76,9 @@ private:
     // Writes the picture into the file at path in the format its extension names, or warns
     // why it could not.
     void saveGraphAs(const QString &path);
-    // The picture in the given format, as a saved file holds it.
-    QByteArray graphData(graphexport::Format format) const;
+    // The picture in the given format, as a saved file holds it; empty when the user
+    // stopped the drawing of many graphs.
+    QByteArray graphData(graphexport::Format format);
     // What a saved or printed page says under the graph.
     QString caption() const;
     // The title of saved drawings: the program's name and what they show.
@@ -75,6 +87,5 @@ private:
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;
     QString m_saveFolder; // where the last file was saved; empty before the first
-    QString m_shownArea;  // the area the program last showed in Text6; empty when none
-
+    QString m_pageArea;   // the page's line about the last graph's area; empty before a graph
 };

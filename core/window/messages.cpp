@@ -126,6 +126,16 @@ void showWarning(QWidget *parent, const QString &title, const QString &text)
 #endif
 }
 
+bool askQuestion(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString inputProblemTitle()
 {
     return QStringLiteral("Ошибка ввода");
@@ -240,6 +250,17 @@ QString printProblemTitle()
     return QStringLiteral("График не напечатан");
 }
 
+QString replaceFileTitle()
+{
+    return QStringLiteral("Файл уже есть");
+}
+
+QString replaceFileQuestion(const QString &path)
+{
+    return QStringLiteral("Файл %1 уже есть. Заменить его графиком?")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"));
+}
+
 QString saveProblemText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не удалось сохранить график в файл %1: %2. Построенные графики "
@@ -249,10 +270,10 @@ QString saveProblemText(const QString &path, const QString &reason)
 
 QString unknownExtensionReason(const QString &suffix)
 {
-    const QString named = suffix.isEmpty() ? QStringLiteral("у имени файла нет расширения")
-                                           : QStringLiteral("расширение %1 не знакомо")
-                                                 .arg(QStringLiteral("«.") + suffix +
-                                                      QStringLiteral("»"));
+    const QString named = suffix.isEmpty()
+                              ? QStringLiteral("у имени файла нет расширения")
+                              : QStringLiteral("расширение %1 не знакомо")
+                                    .arg(QStringLiteral("«.") + suffix + QStringLiteral("»"));
     return named + QStringLiteral(": график сохраняется в файлы .png, .svg и .pdf");
 }
 
@@ -261,9 +282,31 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
-QString pageCaption(const QString &description, const QString &area)
+QString drawingProgressText()
 {
-    if (area.trimmed().isEmpty())
+    return QStringLiteral("Рисуются построенные графики…");
+}
+
+QString stopText()
+{
+    return QStringLiteral("Отменить");
+}
+
+QString printToFileProblemText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось напечатать график в файл %1: %2. Построенные графики "
+                          "остались на месте.")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
+}
+
+QString pageAreaText(const QString &area)
+{
+    return QStringLiteral("Площадь фигуры: ") + area.trimmed();
+}
+
+QString pageCaption(const QString &description, const QString &areaLine)
+{
+    if (areaLine.isEmpty())
         return description;
-    return description + QStringLiteral("\nПлощадь фигуры: ") + area.trimmed();
+    return description + QLatin1Char('\n') + areaLine;
 }

@@ -13,6 +13,9 @@ class QWidget;
 /// until the user closes it.
 void showWarning(QWidget *parent, const QString &title, const QString &text);
 
+/// Asks a question that is answered «Да» or «Нет», with «Нет» the default; true for «Да».
+bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+
 /// A text as a warning quotes it, between guillemets: characters a reader cannot see
 /// (control and format characters such as zero-width spaces and direction marks, blanks
 /// other than the plain one) show as codes such as ⟨U+200B⟩, and so does a combining mark
@@ -69,6 +72,10 @@ QString pdfFilter();
 QString saveProblemTitle();
 QString printProblemTitle();
 
+/// The question whether to replace the file at path with the graph.
+QString replaceFileTitle();
+QString replaceFileQuestion(const QString &path);
+
 /// Why the graph was not saved in the file at path.
 QString saveProblemText(const QString &path, const QString &reason);
 
@@ -78,6 +85,17 @@ QString unknownExtensionReason(const QString &suffix);
 /// Why the graph was not printed.
 QString printProblemText();
 
-/// The caption under the graph on a saved or printed page: what the graph shows, then the
-/// area shown, if any.
-QString pageCaption(const QString &description, const QString &area);
+/// What the dialog says while the graphs are drawn for a file or a printer, and its button
+/// that stops it.
+QString drawingProgressText();
+QString stopText();
+
+/// Why the graph was not printed into the file at path.
+QString printToFileProblemText(const QString &path, const QString &reason);
+
+/// The line of a saved or printed page that gives the area, as Text6 shows it.
+QString pageAreaText(const QString &area);
+
+/// The caption under the graph on a saved or printed page: what the graph shows, then, on a
+/// line of its own, the line about its area, if any.
+QString pageCaption(const QString &description, const QString &areaLine);

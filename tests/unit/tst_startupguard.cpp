@@ -3,6 +3,7 @@
 
 #include "core/startup/startupguard.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QTemporaryFile>
@@ -26,6 +27,7 @@ private slots:
     void shouldSayWhyThePlatformFailed();
     void shouldNameAPluginThatGaveUp_data();
     void shouldNameAPluginThatGaveUp();
+    void shouldPassOnWhatWasHeldOnceTheWindowCanOpen();
 };
 
 namespace {
@@ -270,6 +272,29 @@ void TestStartUpGuard::shouldNameAPluginThatGaveUp()
     QCOMPARE(
         platformFailure(arguments, environment, {}, QStringLiteral("Could not find DRM device!")),
         line);
+}
+
+void TestStartUpGuard::shouldPassOnWhatWasHeldOnceTheWindowCanOpen()
+{
+    // A start that succeeds, as a program starts: the guard, then the application, whose
+    // platform finds its screen. What the platform's libraries wrote and what Qt said on the
+    // way (here its plugin loader's report) are passed on, in the order they came.
+    CapturedStandardError captured;
+    qputenv("QT_DEBUG_PLUGINS", "1");
+    StartUpGuard guard(program);
+    std::fputs("error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n", stderr);
+    int argc = 1;
+    char name[] = "areaplot";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    qunsetenv("QT_DEBUG_PLUGINS");
+    QCOMPARE(captured.written(), QByteArray());
+    QCOMPARE(caught, QStringList());
+    QVERIFY(guard.screenFound());
+    QCOMPARE(captured.written(),
+             QByteArray("error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n"));
+    const QStringList loaderLines = caught.filter(QStringLiteral("qt.core.plugin.factoryloader"));
+    QVERIFY2(loaderLines.size() >= 2, qPrintable(caught.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestStartUpGuard)

@@ -10,12 +10,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,11 +25,14 @@
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The graph taken out of the window: the PNG file and the clipboard's image are what the
@@ -41,16 +46,29 @@ private slots:
     void init();
     void shouldTakeOutWhatTheCanvasShows_data();
     void shouldTakeOutWhatTheCanvasShows();
+    void shouldDrawEachFigureOnce_data();
+    void shouldDrawEachFigureOnce();
+    void shouldLeaveOutLabelsTheAreaCutsOff_data();
+    void shouldLeaveOutLabelsTheAreaCutsOff();
+    void shouldShowHowFarTheDrawingOfManyGraphsIs_data();
+    void shouldShowHowFarTheDrawingOfManyGraphsIs();
+    void shouldGiveThePageTheAreaOfTheGraphItDescribes_data();
+    void shouldGiveThePageTheAreaOfTheGraphItDescribes();
+    void shouldOfferTheGraphsAsTheyWereWhenCopied();
     void shouldLeaveEverythingAsItWasWhenASaveFails_data();
     void shouldLeaveEverythingAsItWasWhenASaveFails();
     void shouldFollowTheChosenTypeAndExtension_data();
     void shouldFollowTheChosenTypeAndExtension();
+    void shouldAskBeforeReplacingTheFileAnExtensionNames_data();
+    void shouldAskBeforeReplacingTheFileAnExtensionNames();
     void shouldOfferTheCommandsOnTheCanvas_data();
     void shouldOfferTheCommandsOnTheCanvas();
     void shouldKeepCtrlCForTheTextBoxes_data();
     void shouldKeepCtrlCForTheTextBoxes();
     void shouldDoNothingWhenPrintingIsCancelled_data();
     void shouldDoNothingWhenPrintingIsCancelled();
+    void shouldPrintIntoAFileAsASaveWritesIt_data();
+    void shouldPrintIntoAFileAsASaveWritesIt();
 };
 
 namespace {
@@ -68,6 +86,9 @@ public:
     }
 
     QString filter; // the type chosen in the file dialog, if any
+    QString printTo;        // the file the print dialog prints into; empty to cancel printing
+    bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
+    bool workShown = false; // whether it showed
     QStringList questions;
     QStringList warnings;
     QStringList printDialogs;
@@ -80,6 +101,12 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
+        if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
+            workShown = true;
+            if (stopWork)
+                progress->cancel();
+            return;
+        }
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             if (box->button(QMessageBox::No)) {
                 questions << box->text();
@@ -116,8 +143,25 @@ private:
             return;
         }
         if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            if (m_typed)
+                return; // the file is being taken
             printDialogs << dialog->objectName();
-            dialog->reject();
+            if (printTo.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Qt's own choice of printing into a PDF file, the last of its printers.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (!printers || !file) {
+                qWarning("the print dialog has no choice of a file");
+                dialog->reject();
+                return;
+            }
+            m_typed = true;
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(printTo);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
 
@@ -165,10 +209,15 @@ bool run(const QString &program, const QStringList &arguments)
     return true;
 }
 
-// The SVG file drawn by librsvg at the given size.
+// The SVG file drawn by librsvg at the given size on white, or, with an empty size, at its
+// own size as it is, transparent where it draws nothing.
 QImage renderedSvg(const QString &path, QSize size)
 {
     const QString png = path + QStringLiteral(".png");
+    if (size.isEmpty()) {
+        run(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, path});
+        return QImage(png).convertToFormat(QImage::Format_ARGB32);
+    }
     run(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QString::number(size.width()),
                                          QStringLiteral("-h"), QString::number(size.height()),
                                          QStringLiteral("-b"), QStringLiteral("white"),
@@ -323,6 +372,14 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     };
     if (graphCount > 0)
         QCOMPARE(areaPixel(axes(svg)), areaPixel(axes(canvas)));
+    // Drawn at its own size: the drawing area's pixels, with no transparent edge.
+    const QImage own = renderedSvg(dir.filePath("graph.svg"), QSize());
+    QCOMPARE(own.size(), window.picture()->areaSize());
+    QVERIFY2(
+        std::all_of(reinterpret_cast<const QRgb *>(own.constBits()),
+                    reinterpret_cast<const QRgb *>(own.constBits()) + own.width() * own.height(),
+                    [](QRgb p) { return qAlpha(p) == 255; }),
+        "no pixel is transparent");
     const QByteArray svgText = contents(dir.filePath("graph.svg"));
     QVERIFY2(graphCount == 0 || svgText.contains("<path"), "the curves are paths");
     QVERIFY2(graphCount == 0 || svgText.contains("<text"), "the tick labels are text");
@@ -381,13 +438,265 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     QVERIFY2(!text.contains(QStringLiteral("typed over")), qPrintable(text));
 }
 
+namespace {
+
+// The graph saved as SVG and as PDF, and the PDF's text.
+struct Saved {
+    QByteArray svg;
+    QByteArray pdf;
+    QString pdfText;
+};
+
+Saved saveBoth(const ProgramWindow &window)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"graph.svg", "graph.pdf"}) {
+        DialogAnswers answers(dir.filePath(name));
+        command(window, "saveGraph")->trigger();
+    }
+    run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")});
+    return {contents(dir.filePath("graph.svg")), contents(dir.filePath("graph.pdf")),
+            QString::fromUtf8(contents(dir.filePath("graph.txt")))};
+}
+
+// The window with the graphs of the given inputs drawn one after another.
+Saved savedAfter(const QString &program, const QList<QStringList> &inputs)
+{
+    ProgramWindow window(program);
+    if (!window.show(ProgramWindow::Exposed))
+        return {};
+    for (const QStringList &graph : inputs) {
+        window.type(graph);
+        window.graph();
+    }
+    return saveBoth(window);
+}
+
+} // namespace
+
+void TestExport::shouldDrawEachFigureOnce_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QList<int>>("drawn"); // the graphs drawn, by their number in graphs()
+    QTest::addColumn<QList<int>>("shown"); // the graphs that show the same picture
+    for (const QString &program : programs) {
+        QTest::addRow("%s, one graph three times", qPrintable(program))
+            << program << QList<int>{0, 0, 0} << QList<int>{0};
+        // Drawn again over the second, the first covers the second where they meet.
+        QTest::addRow("%s, a graph again after another", qPrintable(program))
+            << program << QList<int>{0, 1, 0} << QList<int>{1, 0};
+    }
+}
+
+void TestExport::shouldDrawEachFigureOnce()
+{
+    // A figure drawn again over itself changes no pixel of the canvas, so it adds nothing
+    // to the vector files either: not a byte, nor a thicker stroke.
+    QFETCH(QString, program);
+    QFETCH(QList<int>, drawn);
+    QFETCH(QList<int>, shown);
+    const QList<QStringList> inputs = graphs(program);
+    const auto picked = [&](const QList<int> &numbers) {
+        QList<QStringList> picked;
+        for (int number : numbers)
+            picked << inputs[number];
+        return picked;
+    };
+    const Saved repeated = savedAfter(program, picked(drawn));
+    const Saved once = savedAfter(program, picked(shown));
+    QVERIFY(repeated.svg.contains("<path"));
+    QCOMPARE(repeated.svg, once.svg);
+    QCOMPARE(repeated.pdf.size(), once.pdf.size());
+    QCOMPARE(repeated.pdfText, once.pdfText);
+
+    // Ten different graphs: a vector file grows by a few kilobytes for each curve, not by the
+    // curve's 10,001 samples.
+    QList<QStringList> ten;
+    for (int i = 0; i < 10; ++i) {
+        QStringList graph = inputs[0];
+        graph[0] = QString::number(1 + i / 4.0);
+        ten << graph;
+    }
+    const Saved one = savedAfter(program, ten.mid(0, 1));
+    const Saved all = savedAfter(program, ten);
+    QVERIFY2(all.svg.size() - one.svg.size() <= 9 * 15000,
+             qPrintable(QString::number(all.svg.size())));
+    QVERIFY2(all.pdf.size() - one.pdf.size() <= 9 * 10000,
+             qPrintable(QString::number(all.pdf.size())));
+}
+
+void TestExport::shouldLeaveOutLabelsTheAreaCutsOff_data()
+{
+    addProgramRows();
+}
+
+void TestExport::shouldLeaveOutLabelsTheAreaCutsOff()
+{
+    // The labels of x = 5 and y = −8 start at the right and the bottom edge, outside the area:
+    // the canvas shows none of them, and neither file holds them. The label 0 of both axes
+    // stands at the same place, once. So the labels are −5 to 4 and −7 to 8, 0 once.
+    QFETCH(QString, program);
+    QStringList expected;
+    for (int i = -5; i <= 4; ++i)
+        expected << QString::number(i);
+    for (int i = -7; i <= 8; ++i)
+        if (i != 0)
+            expected << QString::number(i);
+    expected.sort();
+    const Saved saved = savedAfter(program, {graphs(program).first()});
+
+    QStringList inSvg;
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    for (const QRegularExpressionMatch &match : text.globalMatch(QString::fromUtf8(saved.svg)))
+        inSvg << match.captured(1).trimmed();
+    inSvg.sort();
+    QCOMPARE(inSvg.join(u' '), expected.join(u' '));
+    // The PDF's text: the labels, then the caption, which starts with a word.
+    QStringList inPdf;
+    for (const QString &word :
+         saved.pdfText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!QRegularExpression(QStringLiteral("^-?\\d+$")).match(word).hasMatch())
+            break;
+        inPdf << word;
+    }
+    inPdf.sort();
+    QCOMPARE(inPdf, expected);
+}
+
+void TestExport::shouldShowHowFarTheDrawingOfManyGraphsIs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << "graph.svg";
+    QTest::newRow("PDF") << "graph.pdf";
+}
+
+void TestExport::shouldShowHowFarTheDrawingOfManyGraphsIs()
+{
+    // Drawing thousands of graphs again for a file takes longer than half a second: a dialog
+    // shows how far it is, and stopping it leaves no file.
+    QFETCH(QString, name);
+    ProgramWindow window(QStringLiteral("areaplot"));
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(QStringLiteral("areaplot")).first());
+    for (int i = 0; i < 3000; ++i)
+        window.graph();
+    QTemporaryDir dir;
+    DialogAnswers answers(dir.filePath(name));
+    answers.stopWork = true;
+    command(window, "saveGraph")->trigger();
+    QVERIFY(answers.workShown);
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("first");  // drawn, and its area shown
+    QTest::addColumn<QString>("firstArea");  // as Text6 shows it
+    QTest::addColumn<QStringList>("second"); // drawn, its area not asked for
+    QTest::addColumn<QString>("areaLine");   // what the page says of the second's area
+    // ∫ from −1.5 to 2 of x² − 4 = 11.375/3 − 14; ∫ from 0 to 1 of 2 − x² = 5/3.
+    QTest::newRow("areaplot, the second graph's area")
+        << "areaplot" << QStringList{"1", "0", "-4", "-1.5", "2"} << "-10.20833"
+        << QStringList{"-1", "0", "2", "0", "1"} << "Площадь фигуры: 1.666667";
+    // 10³·10³⁸/3 is beyond the single range.
+    QTest::newRow("areaplot, an area too large")
+        << "areaplot" << QStringList{"1", "0", "-4", "-1.5", "2"} << "-10.20833"
+        << QStringList{"1e38", "0", "0", "0", "10"}
+        << "Площадь слишком велика по модулю и не может быть показана: допустимы числа от "
+           "-3.4028235e+38 до 3.4028235e+38.";
+    // x² and 4 meet at ±2 and enclose 32/3; x² and x meet at 0 and 1 and enclose 1/6.
+    QTest::newRow("crossplot, the second graph's area")
+        << "crossplot" << QStringList{"1", "0", "0", "0", "4"} << " 10.66667"
+        << QStringList{"1", "0", "0", "1", "0"} << "Площадь фигуры: 0.1666667";
+    // x² + 1 never meets the x axis.
+    QTest::newRow("crossplot, curves that do not meet")
+        << "crossplot" << QStringList{"1", "0", "0", "0", "4"} << " 10.66667"
+        << QStringList{"1", "0", "1", "0", "0"}
+        << "Прямая и парабола не ограничивают никакой фигуры: площадь между ними не "
+           "определена.";
+}
+
+void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, first);
+    QFETCH(QString, firstArea);
+    QFETCH(QStringList, second);
+    QFETCH(QString, areaLine);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(first);
+    window.graph();
+    window.area();
+    QCOMPARE(window.result(), firstArea);
+    window.type(second);
+    window.graph();
+
+    QTemporaryDir dir;
+    for (const char *name : {"graph.svg", "graph.pdf"}) {
+        DialogAnswers answers(dir.filePath(name));
+        command(window, "saveGraph")->trigger();
+        QCOMPARE(answers.warnings, QStringList());
+    }
+    QVERIFY(
+        run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")}));
+    const QString page = QString::fromUtf8(contents(dir.filePath("graph.txt")));
+    const QString svg = QString::fromUtf8(contents(dir.filePath("graph.svg")));
+    const QString description = window.picture()->accessibleDescription();
+    for (const QString &text : {page, svg}) {
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks(description + areaLine)),
+                 qPrintable(text.left(2000)));
+        QVERIFY2(!text.contains(firstArea.trimmed()), qPrintable(text.left(2000)));
+    }
+    // The result box and the boxes typed into are left as they were.
+    QCOMPARE(window.result(), firstArea);
+    for (int i = 0; i < second.size(); ++i)
+        QCOMPARE(window.box(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), second[i]);
+}
+
+void TestExport::shouldOfferTheGraphsAsTheyWereWhenCopied()
+{
+    // The clipboard's SVG is drawn only when a program pastes it: from the graphs as they
+    // were at the copy, like the PNG beside it, even after more graphs or the window's end.
+    auto window = std::make_unique<ProgramWindow>(QStringLiteral("areaplot"));
+    QVERIFY(window->show(ProgramWindow::Exposed));
+    const QList<QStringList> inputs = graphs(QStringLiteral("areaplot"));
+    window->type(inputs[0]);
+    window->graph();
+    QTemporaryDir dir;
+    const auto saved = [&](const char *name) {
+        DialogAnswers answers(dir.filePath(name));
+        command(*window, "saveGraph")->trigger();
+        return contents(dir.filePath(name));
+    };
+    const QByteArray one = saved("one.svg");
+    const QImage oneShown = shown(*window);
+    command(*window, "copyGraph")->trigger();
+    window->type(inputs[1]);
+    window->graph();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32) ==
+            oneShown);
+    QCOMPARE(copied->data("image/svg+xml"), one);
+
+    const QByteArray two = saved("two.svg");
+    QVERIFY(two != one);
+    command(*window, "copyGraph")->trigger();
+    window.reset();
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"), two);
+}
+
 void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("failure");
     for (const QString &program : programs)
         for (const char *failure : {"folder that cannot be written", "unknown extension",
-                                    "replacement declined", "disk full"})
+                                    "replacement declined", "disk full", "name too long"})
             QTest::addRow("%s, %s", qPrintable(program), failure) << program << failure;
 }
 
@@ -412,7 +721,11 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
         path = dir.filePath("graph.bmp");
     else if (failure == "replacement declined")
         replace = false;
-    if (!path.startsWith("/sys"))
+    // A name of 256 letters, one more than a folder holds, which Qt's dialog would ignore.
+    if (failure == "name too long")
+        path = dir.filePath(QString(252, QLatin1Char('a')) + ".png");
+    const bool fileKept = !path.startsWith("/sys") && failure != "name too long";
+    if (fileKept)
         writeContents(path, old);
 
     // A full disk: the file system takes no more than a few bytes of any file.
@@ -438,14 +751,17 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
     }
     if (failure == "unknown extension")
         QVERIFY2(answers.warnings.first().contains("«.bmp»"), qPrintable(answers.warnings.first()));
-    if (path.startsWith("/sys"))
+    if (failure == "name too long")
+        QVERIFY2(answers.warnings.first().contains("имя файла слишком длинное"),
+                 qPrintable(answers.warnings.first()));
+    if (!fileKept)
         QVERIFY(!QFileInfo::exists(path));
     else
         QCOMPARE(contents(path), old);
     // Nothing half written is left beside the file.
     if (!path.startsWith("/sys"))
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QFileInfo(path).fileName()});
+                 fileKept ? QStringList{QFileInfo(path).fileName()} : QStringList());
     QVERIFY(shown(window) == before);
     QCOMPARE(window.picture()->drawings().size(), drawings);
 }
@@ -464,6 +780,21 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::newRow("extension over the filter") << "graph.pdf" << "Рисунок PNG (*.png)"
                                                << "graph.pdf" << QByteArray("%PDF");
     QTest::newRow("capital extension") << "GRAPH.SVG" << "" << "GRAPH.SVG" << QByteArray("<?xml");
+    // A period that starts no known extension is part of the name.
+    QTest::newRow("period in the name, PNG chosen")
+        << "парабола a=1.5"
+        << ""
+        << "парабола a=1.5.png" << QByteArray("\x89PNG");
+    QTest::newRow("negative number in the name, SVG chosen")
+        << "x0=-1.5"
+        << "Векторный рисунок SVG (*.svg)"
+        << "x0=-1.5.svg" << QByteArray("<?xml");
+    QTest::newRow("final period, PDF chosen") << "g."
+                                              << "Документ PDF (*.pdf)"
+                                              << "g.pdf" << QByteArray("%PDF");
+    QTest::newRow("another type's extension over the filter") << "graph.svg"
+                                                              << "Рисунок PNG (*.png)"
+                                                              << "graph.svg" << QByteArray("<?xml");
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension()
@@ -487,6 +818,31 @@ void TestExport::shouldFollowTheChosenTypeAndExtension()
     DialogAnswers again(dir.filePath("second.png"));
     command(window, "saveGraph")->trigger();
     QCOMPARE(again.folderShown, QDir(dir.path()).absolutePath());
+}
+
+void TestExport::shouldAskBeforeReplacingTheFileAnExtensionNames_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+void TestExport::shouldAskBeforeReplacingTheFileAnExtensionNames()
+{
+    QFETCH(bool, replace);
+    ProgramWindow window(QStringLiteral("areaplot"));
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QTemporaryDir dir;
+    const QByteArray old = "a file the user keeps";
+    writeContents(dir.filePath("x0=-1.5.png"), old);
+    DialogAnswers answers(dir.filePath("x0=-1.5"), replace);
+    command(window, "saveGraph")->trigger();
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY2(answers.questions.first().contains("«" + dir.filePath("x0=-1.5.png") + "»"),
+             qPrintable(answers.questions.first()));
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(contents(dir.filePath("x0=-1.5.png")).startsWith("\x89PNG"), replace);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x0=-1.5.png"});
 }
 
 void TestExport::shouldOfferTheCommandsOnTheCanvas_data()
@@ -600,6 +956,85 @@ void TestExport::shouldDoNothingWhenPrintingIsCancelled()
     QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
     QCOMPARE(answers.warnings, QStringList());
     QVERIFY(shown(window) == before);
+}
+
+void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    for (const QString &program : programs) {
+        QTest::addRow("%s, replacing a file", qPrintable(program)) << program << ""
+                                                                   << "";
+        QTest::addRow("%s, disk full", qPrintable(program)) << program << "disk full"
+                                                            << "на диске нет места";
+        QTest::addRow("%s, file size limit", qPrintable(program))
+            << program << "file size limit"
+            << "файл больше, чем разрешает ограничение на размер файлов";
+    }
+}
+
+void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphs(program).first());
+    window.graph();
+    window.area();
+    const QString area = window.result();
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("printed.pdf");
+    const QByteArray old = "a file the user keeps";
+    if (failure == "disk full") {
+        // The device that takes no byte, as /dev/full; root makes one of its own, so that a
+        // fault that replaced it would not replace the system's.
+        path = dir.filePath("full");
+        if (::geteuid() != 0)
+            path = QStringLiteral("/dev/full");
+        else
+            QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)),
+                     0);
+    } else {
+        writeContents(path, old);
+    }
+    // A file size limit below the page's size, as on a disk that is nearly full.
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit before = limits;
+    if (failure == "file size limit") {
+        std::signal(SIGXFSZ, SIG_IGN);
+        limits.rlim_cur = 8192;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limits), 0);
+    }
+    DialogAnswers answers(QString{});
+    answers.printTo = path;
+    command(window, "printGraph")->trigger();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
+    if (failure.isEmpty()) {
+        QCOMPARE(answers.warnings, QStringList());
+        QVERIFY(contents(path).startsWith("%PDF"));
+        QVERIFY(run(QStringLiteral("pdftotext"), {path, dir.filePath("printed.txt")}));
+        const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
+        QVERIFY2(withoutBlanks(text).contains(withoutBlanks(
+                     window.picture()->accessibleDescription() + "Площадь фигуры: " + area)),
+                 qPrintable(text));
+    } else {
+        QCOMPARE(answers.warnings.size(), 1);
+        QVERIFY2(answers.warnings.first().contains("«" + path + "»: " + reason),
+                 qPrintable(answers.warnings.first()));
+        if (failure != "disk full")
+            QCOMPARE(contents(path), old);
+    }
+    // Nothing half written is left beside the file.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.removeAll(QStringLiteral("printed.txt"));
+    QCOMPARE(left, QStringList{QFileInfo(path).fileName()});
 }
 
 QTEST_MAIN(TestExport)
