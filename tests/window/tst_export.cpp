@@ -1031,10 +1031,14 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
         if (failure != "disk full")
             QCOMPARE(contents(path), old);
     }
-    // Nothing half written is left beside the file.
+    // Nothing half written is left beside the file (or, printed into /dev/full, in the
+    // folder at all).
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     left.removeAll(QStringLiteral("printed.txt"));
-    QCOMPARE(left, QStringList{QFileInfo(path).fileName()});
+    const QStringList expected = QFileInfo(path).absolutePath() == QDir(dir.path()).absolutePath()
+                                     ? QStringList{QFileInfo(path).fileName()}
+                                     : QStringList{};
+    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestExport)
