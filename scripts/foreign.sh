@@ -25,8 +25,6 @@
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 me=$(basename "$0")
-cache=${CALCULUSPLOTS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/calculusplots}
-mkdir -p "$cache"
 mirror=http://deb.debian.org/debian
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 work=$(mktemp -d /var/tmp/foreign.XXXXXX)
@@ -55,6 +53,9 @@ done
 
 # shellcheck source=scripts/lib/apt.sh
 . "$project/scripts/lib/apt.sh"
+# shellcheck source=scripts/lib/cache.sh
+. "$project/scripts/lib/cache.sh"
+cache=$(cache_dir)
 # Installs the build machine's own tools that are missing: host_packages PACKAGE...
 host_packages() {
     [ -z "$(apt_missing "$@")" ] && return 0
@@ -116,11 +117,13 @@ cross_packages=(crossbuild-essential-arm64 qemu-user-static
 # The Debian release and the architecture of each target's root, and the architecture of
 # the packages made there.
 suite_of() { if [ "$1" = debian13 ]; then echo trixie; else echo bookworm; fi; }
+# shellcheck disable=SC2317 # make_root, which cache_make calls, calls it
 root_arch_of() { if [ "$1" = i386 ]; then echo i386; else echo amd64; fi; }
 package_arch_of() { if [ "$1" = debian13 ]; then echo amd64; else echo "$1"; fi; }
 
 # Makes the root for TARGET in DIR, with everything the tests need and an ordinary user,
 # builder, who runs them: make_root TARGET DIR, in a shell with set -e.
+# shellcheck disable=SC2317 # cache_make calls it, through make_target_root
 make_root() {
     local arch=$1 dir=$2 debootstrap_arch suite
     debootstrap_arch=$(root_arch_of "$arch")
@@ -149,6 +152,13 @@ EOF
     chroot "$dir" useradd --create-home --shell /bin/bash builder
     unmount_all
 }
+
+# Makes the root of root_target in the cache's folder DIR (scripts/lib/cache.sh), and
+# unmounts what it mounted there when that fails.
+# shellcheck disable=SC2317 # cache_make calls it
+make_target_root() { make_root "$root_target" "$1"; }
+# shellcheck disable=SC2317 # cache_make calls it
+make_target_root_cleanup() { unmount_all; }
 
 # Runs COMMAND in the root as builder, in the copy of the project, with the user's umask:
 # as_builder ROOT UMASK COMMAND.
@@ -186,30 +196,23 @@ for arch in "$@"; do
         cat "$project/scripts/setup.sh" "$project/scripts/lib/apt.sh"
     } | sha256sum | cut -c1-12)
     root=$cache/foreign-root-$arch-$key
-    exec 9>"$cache/foreign-root-$arch.lock"
+    # One run of a target at a time, so that none replaces a root that another is using.
+    exec 9>"$cache/foreign-root-$arch.use.lock"
     flock 9
     made=
     if [ ! -d "$root" ]; then
         if ! host_packages debootstrap; then status=1; continue; fi
-        rm -rf --one-file-system "$cache"/foreign-root-"$arch"-* 2>/dev/null || true
-        partial=$cache/foreign-root-$arch-$key.partial
-        # In a shell of its own, which stops at the first step that fails and unmounts.
+        root_target=$arch
         set +e
-        (
-            set -e
-            trap unmount_all EXIT
-            make_root "$arch" "$partial"
-        ) >"$work/root-$arch.log" 2>&1
+        cache_make "foreign-root-$arch" "$key" make_target_root >"$work/root-$arch.log" 2>&1
         made_status=$?
         set -e
         if [ "$made_status" -ne 0 ]; then
             echo "$me $arch: making the root failed; the end of its log:"
             tail -n 30 "$work/root-$arch.log"
-            rm -rf --one-file-system "$partial" 2>/dev/null || true
             status=1
             continue
         fi
-        mv "$partial" "$root"
         made=" (its root made in $(($(date +%s) - begin)) s)"
     fi
     if [ "$arch" = arm64 ]; then

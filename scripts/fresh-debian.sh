@@ -56,6 +56,8 @@ mount_in() {
 }
 
 commit=$(git -C "$root" describe --always --dirty 2>/dev/null || echo "not a git checkout")
+revision=$(git -C "$root" rev-parse HEAD 2>/dev/null || true)
+[ -z "$ci_log" ] || [ -n "$revision" ] || { echo "$0: --ci needs a git checkout" >&2; exit 1; }
 echo "fresh Debian 12 minbase, $(date -u '+%Y-%m-%d %H:%M UTC'), source $commit,"
 echo "$(nproc) processors, $(uname -r), mirror deb.debian.org"
 
@@ -78,10 +80,12 @@ mount_in tmpfs dev/shm mode=1777
 
 if [ -n "$ci_log" ]; then
     mkdir -p "$target/root/ci"
-    git clone --quiet --no-hardlinks "$root" "$target/root/ci/calculusplots"
+    # The commit that was checked out when this script started, whatever came since.
+    git clone --quiet --no-hardlinks --no-checkout "$root" "$target/root/ci/calculusplots"
+    git -C "$target/root/ci/calculusplots" checkout --quiet --detach "$revision"
     cp -r "$root/../shared" "$target/root/ci/shared"
     chmod -R a-w "$target/root/ci/shared"
-    echo "CI from a clean clone of $(git -C "$root" rev-parse --short HEAD), with $(nproc) processors:"
+    echo "CI from a clean clone of ${revision:0:7}, with $(nproc) processors:"
     begin=$(date +%s)
     status=0
     chroot "$target" env -i HOME=/root CI=true PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

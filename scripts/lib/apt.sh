@@ -10,7 +10,7 @@
 #                                    goes to standard output. Without root and without sudo
 #                                    rights it says what to run as root and returns 1.
 # APT_AS_ROOT_HINT may hold the command that the message without sudo rights suggests
-# running as root (default: the script that was started).
+# running as root (default: apt-get installing what is missing).
 
 apt_missing() {
     local installed p
@@ -35,7 +35,7 @@ apt_install_missing() {
             sudo=(sudo)
         else
             command=${APT_AS_ROOT_HINT:-}
-            [ -n "$command" ] || printf -v command 'bash %q' "$(realpath "$0")"
+            [ -n "$command" ] || command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
             cat >&2 <<EOF
 These Debian packages are missing: ${missing[*]}
 Installing them needs root, and this account may not use sudo. Run once, as root:

@@ -11,10 +11,16 @@
 #   cache_make NAME KEY FUNCTION     unless NAME-KEY is there, runs FUNCTION FOLDER in a
 #                                    shell of its own that stops at the first failing
 #                                    command, to fill FOLDER (NAME-KEY.partial); only when
-#                                    it succeeds does the folder become NAME-KEY, and then
-#                                    the other NAME-* entries go. A failure or an interrupt
-#                                    leaves nothing behind. Two runs that make the same
-#                                    NAME wait for each other. Returns FUNCTION's status.
+#                                    it succeeds does the folder become NAME-KEY. Of the
+#                                    other NAME-* entries the newest stays (another
+#                                    checkout or run may still use it), older ones go. A
+#                                    failure or an interrupt leaves nothing behind: first
+#                                    FUNCTION_cleanup FOLDER runs, where the caller defined
+#                                    it (to unmount what FUNCTION mounted inside), then the
+#                                    folder goes. Two runs that make the same NAME wait for
+#                                    each other. Returns FUNCTION's status. Call it as a
+#                                    command of its own, not in an `if` or after `||` or
+#                                    `&&`: there bash would not stop FUNCTION at a failure.
 #   cache_forget_other BUILD ENTRY   see below
 
 cache_dir() {
@@ -28,10 +34,11 @@ cache_key() {
 }
 
 cache_make() {
-    local name=$1 key=$2 function=$3 dir entry partial status
+    local name=$1 key=$2 function=$3 dir entry partial status errexit=+e
     dir=$(cache_dir)
     entry=$dir/$name-$key
     partial=$entry.partial
+    [[ $- == *e* ]] && errexit=-e
     exec {cache_lock}>"$dir/$name.lock"
     flock "$cache_lock"
     if [ ! -d "$entry" ]; then
@@ -40,22 +47,32 @@ cache_make() {
         set +e
         (
             set -e
-            # shellcheck disable=SC2064 # the folder's name is fixed now
-            trap "rm -rf --one-file-system '$partial'" EXIT
+            # shellcheck disable=SC2317 # run by the traps
+            forget_partial() {
+                if declare -F "${function}_cleanup" >/dev/null; then
+                    "${function}_cleanup" "$partial" || true
+                fi
+                rm -rf --one-file-system "$partial"
+            }
+            trap forget_partial EXIT
             trap 'exit 130' INT TERM
             mkdir -p "$partial"
             "$function" "$partial"
+            # Made whole: it becomes the entry here, so that a run whose parent was stopped
+            # meanwhile still keeps what it made.
+            mv "$partial" "$entry"
             trap - EXIT
         )
         status=$?
-        set -e
+        set "$errexit"
         if [ "$status" -ne 0 ]; then
             exec {cache_lock}>&-
             return "$status"
         fi
-        mv "$partial" "$entry"
-        find "$dir" -maxdepth 1 -name "$name-*" ! -name "$name-$key" ! -name '*.lock' \
-            -exec rm -rf --one-file-system {} +
+        # The entries of this name other than the new one, newest first: all but the first go.
+        find "$dir" -mindepth 1 -maxdepth 1 -type d -name "$name-*" ! -name "$name-$key" \
+            ! -name '*.partial' -printf '%T@ %p\n' | sort -r -n | tail -n +2 | cut -d' ' -f2- |
+            while IFS= read -r old; do rm -rf --one-file-system "$old"; done
     fi
     exec {cache_lock}>&-
 }

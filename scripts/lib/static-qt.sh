@@ -199,7 +199,7 @@ static_qt() {
     # shellcheck disable=SC2034 # for the script that sources this
     qt_prefix=$(cache_dir)/$name-$key/qt
     if [ ! -d "$(cache_dir)/$name-$key" ]; then
-        echo "$me: building a static Qt for $words from Debian's source, once, into $(cache_dir)/$name-$key"
+        echo "$me: building a static Qt for $words, once, into $(cache_dir)/$name-$key"
         # shellcheck disable=SC2317 # cache_make calls it
         static_qt_make() { static_qt_build "$target" "$1"; }
         cache_make "$name" "$key" static_qt_make
