@@ -18,9 +18,14 @@ setup=$1 geometry=$2 reference=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 work=$(xvfb_scratch)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# wine writes Windows' file names in the locale's character set: without UTF-8 (no locale
-# set, as in a bare root) the Start-menu entries' Russian names could not be made.
-[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+# wine writes Windows' file names in the character set that the locale's name gives: with
+# none named (as in a bare root) the Start-menu entries' Russian names could not be made.
+# A locale that is named stays, also one the C library lacks: wine reads the name itself,
+# and its language gives the Windows code page (Russian for the reports of some tests).
+case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
+*.UTF-8 | *.utf8 | *.utf-8) ;;
+*) export LC_ALL=C.UTF-8 ;;
+esac
 cleanup() {
     wineserver -k 2>/dev/null || true
     stop_xvfb
