@@ -76,9 +76,9 @@ qt=$qt_prefix
 cache_forget_other "$build" "$qt"
 
 # The programs, and with --test the tests, into build-web/.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing \
-    >>"$log" 2>&1 || fail_with_log "configuring the browser build failed"
+step "configuring the browser build" cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing
 step "building the programs for the browser" cmake --build "$build" --parallel "$(nproc)"
 
 sizes() {
@@ -91,8 +91,7 @@ sizes() {
 }
 
 if $test; then
-    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)") >>"$log" 2>&1 ||
-        fail_with_log "a test of the browser build failed"
+    step "the browser build's tests" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     # The number texts as the browser reads and writes them, fuzzed natively against
     # std::from_chars.
     fuzz=$root/build-web-fuzz

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -71,4 +72,19 @@ inline void failOnUnexpectedWarnings()
         });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     UnexpectedDialogGuard::install();
+}
+
+/// What the file at path holds, or "(missing)" when it cannot be read.
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+/// Makes the file at path hold data, failing the running test when it cannot be written.
+inline void writeContents(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
 }

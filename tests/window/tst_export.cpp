@@ -260,19 +260,6 @@ QString withoutBlanks(QString text)
     return text;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeContents(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
 // Graphs of each program: steady curves, a steep one that leaves single points, marks at
 // the edges and beyond.
 QList<QStringList> graphs(const QString &program)
