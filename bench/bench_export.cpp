@@ -6,10 +6,11 @@
 // of which 499 repeat the first, and the memory the canvas holds for each graph it keeps.
 // Run offscreen at a scale factor of 1.
 
-#include "areaplot/form1.h"
 #include "core/drawing/picture.h"
 #include "core/export/graphexport.h"
 #include "core/window/fonts.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,9 +25,9 @@ namespace {
 
 // A window whose canvas holds `graphs` parabolas, each a little wider than the one before,
 // or, repeated, one typed graph and the graph button pressed again graphs − 1 times.
-std::unique_ptr<areaplot::Form1> windowWith(int graphs, bool repeated = false)
+std::unique_ptr<QWidget> windowWith(int graphs, bool repeated = false)
 {
-    auto form = std::make_unique<areaplot::Form1>();
+    auto form = std::make_unique<FormulaWindow>(*plotProgramNamed(QStringLiteral("areaplot")));
     form->show();
     QCoreApplication::processEvents();
     const QStringList texts{"1", "0", "-4", "-1", "2"};

@@ -5,13 +5,13 @@
 // points straight into an image. Run offscreen at a scale factor of 1; the ratios that
 // matter are printed after the table.
 
-#include "areaplot/form1.h"
-#include "core/window/fonts.h"
 #include "core/drawing/graph.h"
 #include "core/drawing/picture.h"
 #include "core/drawing/picturesession.h"
 #include "core/drawing/worldmap.h"
-#include "crossplot/form1.h"
+#include "core/window/fonts.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,13 +29,13 @@ namespace {
 
 constexpr float step = std::bit_cast<float>(std::uint32_t{0x3A83126F});
 
-template <typename Form> std::unique_ptr<Form> makeForm(const QStringList &texts)
+std::unique_ptr<QWidget> makeForm(const char *program, const QStringList &texts)
 {
-    auto form = std::make_unique<Form>();
+    auto form = std::make_unique<FormulaWindow>(*plotProgramNamed(QLatin1String(program)));
     form->show();
     QCoreApplication::processEvents();
     for (int i = 0; i < texts.size(); ++i)
-        form->template findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
+        form->findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
     return form;
 }
 
@@ -52,10 +52,10 @@ std::size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-template <typename Form>
-void graphCommand(benchmark::State &state, const QStringList &texts, int earlier)
+void graphCommand(benchmark::State &state, const char *program, const QStringList &texts,
+                  int earlier)
 {
-    const auto form = makeForm<Form>(texts);
+    const auto form = makeForm(program, texts);
     for (int i = 0; i < earlier; ++i)
         graph(form.get());
     QCoreApplication::processEvents();
@@ -103,13 +103,13 @@ void traceCurve(benchmark::State &state)
     }
 }
 
-template <typename Form> void repaint(benchmark::State &state, const QStringList &texts)
+void repaint(benchmark::State &state, const char *program, const QStringList &texts)
 {
-    const auto form = makeForm<Form>(texts);
+    const auto form = makeForm(program, texts);
     for (int i = 0; i < state.range(0); ++i)
         graph(form.get());
     QCoreApplication::processEvents();
-    Picture *picture = form->template findChild<Picture *>("Picture1");
+    Picture *picture = form->findChild<Picture *>("Picture1");
     for (auto _ : state)
         picture->repaint();
 }
@@ -179,15 +179,15 @@ int main(int argc, char *argv[])
     QApplication::setCursorFlashTime(0); // no caret repaints inside the timed loops
 
     benchmark::RegisterBenchmark("BM_GraphCommand/areaplot", [](benchmark::State &state) {
-        graphCommand<areaplot::Form1>(state, areaplotTexts, 0);
+        graphCommand(state, "areaplot", areaplotTexts, 0);
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_GraphCommand/crossplot", [](benchmark::State &state) {
-        graphCommand<crossplot::Form1>(state, crossplotTexts, 0);
+        graphCommand(state, "crossplot", crossplotTexts, 0);
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_GraphCommandAfter",
                                  [](benchmark::State &state) {
-                                     graphCommand<areaplot::Form1>(state, areaplotTexts,
-                                                                   int(state.range(0)));
+                                     graphCommand(state, "areaplot", areaplotTexts,
+                                                  int(state.range(0)));
                                  })
         ->Arg(1)
         ->Arg(1000)
@@ -198,8 +198,7 @@ int main(int argc, char *argv[])
         ->Arg(2)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(
-        "BM_Repaint",
-        [](benchmark::State &state) { repaint<areaplot::Form1>(state, areaplotTexts); })
+        "BM_Repaint", [](benchmark::State &state) { repaint(state, "areaplot", areaplotTexts); })
         ->Arg(1)
         ->Arg(1000)
         ->Unit(benchmark::kMicrosecond);

@@ -5,8 +5,9 @@
 // until the box is painted again, and for a text too long to take, until its warning has
 // been shown and closed. Run offscreen at a scale factor of 1.
 
-#include "areaplot/form1.h"
 #include "core/window/fonts.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +53,7 @@ void drop(QLineEdit *box)
 // the timing.
 template <void (*enter)(QLineEdit *)> void paste(benchmark::State &state)
 {
-    areaplot::Form1 form;
+    FormulaWindow form(*plotProgramNamed(QStringLiteral("areaplot")));
     form.show();
     QCoreApplication::processEvents();
     QLineEdit *box = form.findChild<QLineEdit *>("Text4");

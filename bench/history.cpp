@@ -6,10 +6,10 @@
 // of a command after 1 and after 1,000 earlier ones can be compared exactly.
 // usage: history EARLIER
 
-#include "areaplot/form1.h"
-#include "core/window/fonts.h"
 #include "core/drawing/picture.h"
-#include "crossplot/form1.h"
+#include "core/window/fonts.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,13 +35,13 @@ void graph(QWidget *form)
     form->findChild<Picture *>("Picture1")->repaint();
 }
 
-template <typename Form> void run(const QStringList &texts, int earlier)
+void run(const char *program, const QStringList &texts, int earlier)
 {
-    Form form;
+    FormulaWindow form(*plotProgramNamed(QLatin1String(program)));
     form.show();
     QCoreApplication::processEvents();
     for (int i = 0; i < texts.size(); ++i)
-        form.template findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
+        form.findChild<QLineEdit *>(QString("Text%1").arg(i + 1))->setText(texts[i]);
     for (int i = 0; i < earlier; ++i)
         graph(&form);
     QCoreApplication::processEvents();
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     // earlier commands took, and so count in one run but not in the other.
     QApplication::setCursorFlashTime(0);
     const int earlier = argc > 1 ? std::atoi(argv[1]) : 0;
-    run<areaplot::Form1>({"1", "0", "0", "-1", "2"}, earlier);
-    run<crossplot::Form1>({"1", "0", "0", "0", "4"}, earlier);
+    run("areaplot", {"1", "0", "0", "-1", "2"}, earlier);
+    run("crossplot", {"1", "0", "0", "0", "4"}, earlier);
     return 0;
 }

@@ -8,10 +8,11 @@
 # A stripped install (cpack, cmake --install --strip) leaves out the compiler's notes in
 # .comment as well, as Debian's packaging tools do.
 install(CODE "set(objcopy \"${CMAKE_OBJCOPY}\")
-set(bindir \"${CMAKE_INSTALL_BINDIR}\")")
+set(bindir \"${CMAKE_INSTALL_BINDIR}\")
+set(programs \"${PLOT_PROGRAMS}\")")
 install(CODE [[
 if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program areaplot crossplot)
+    foreach(program ${programs})
         execute_process(COMMAND ${objcopy} --remove-section=.comment
             $ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${bindir}/${program} COMMAND_ERROR_IS_FATAL ANY)
     endforeach()

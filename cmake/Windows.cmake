@@ -49,13 +49,13 @@ function(embed_windows_resources target)
     qt_add_resources(${target} substitute_fonts PREFIX /fonts FILES ${windows_fonts})
 endfunction()
 
-# embed_explorer_icon(PROGRAM ID): the program's icon as Explorer shows it, from the PNG
+# embed_explorer_icon(PROGRAM ID ICONS_DIR): the program's icon as Explorer shows it, from the PNG
 # icons of every size, in an .ico built into the program by a resource script.
 find_program(PYTHON3_FOR_ICONS python3 HINTS /usr/bin REQUIRED)
-function(embed_explorer_icon program id)
+function(embed_explorer_icon program id icons_dir)
     set(pngs)
     foreach(size 16 24 32 48 64 128 256)
-        list(APPEND pngs ${PROJECT_SOURCE_DIR}/data/icons/${size}x${size}/apps/${id}.png)
+        list(APPEND pngs ${icons_dir}/${size}x${size}/apps/${id}.png)
     endforeach()
     set(ico ${CMAKE_CURRENT_BINARY_DIR}/${program}.ico)
     add_custom_command(OUTPUT ${ico}

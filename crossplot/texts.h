@@ -6,22 +6,11 @@
 #include "crossplot/intersection.h"
 
 #include "core/drawing/worldmap.h"
-#include "core/startup/programinfo.h"
 
 #include <QString>
 
 /// The intersection program's own texts.
 namespace crossplot {
-
-inline constexpr ProgramInfo program{
-    .command = "crossplot",
-    .desktopId = "org.calculusplots.crossplot",
-    .name = "Площадь между параболой и прямой",
-    .summaryEnglish =
-        "Plot a parabola and a line, mark where they meet and compute the area between them.",
-    .summaryRussian = "Построить параболу и прямую, отметить точки пересечения и вычислить "
-                      "площадь между ними.",
-};
 
 /// What a graph shows, for screen readers: the axes, the parabola, the line and where the
 /// two meet, each meeting point either marked on the canvas that map maps onto or said to

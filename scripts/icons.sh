@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the programs' SVG icons into the PNG sizes that the build installs, so that
 # building needs no SVG renderer. Run it after changing an SVG icon and commit the PNGs.
-# usage: icons.sh           write data/icons/SIZExSIZE/apps/ID.png
+# Each program keeps its icons in its own folder: PROGRAM/data/ID.svg and the PNGs under
+# PROGRAM/data/icons.
+# usage: icons.sh           write PROGRAM/data/icons/SIZExSIZE/apps/ID.png
 #        icons.sh --check   render into a scratch folder and fail if a committed PNG differs
 set -euo pipefail
-data=$(cd "$(dirname "${BASH_SOURCE[0]}")/../data" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sizes=(16 22 24 32 48 64 128 256)
 check=false
 case ${1:-} in
@@ -17,26 +19,31 @@ case ${1:-} in
     exit 2
     ;;
 esac
-out=$data/icons
+scratch=
 if $check; then
-    out=$(mktemp -d)
-    trap 'rm -rf "$out"' EXIT
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
 fi
 
 failed=0
-for svg in "$data"/org.calculusplots.*.svg; do
+for svg in "$root"/*/data/org.calculusplots.*.svg; do
     id=$(basename "$svg" .svg)
+    data=$(dirname "$svg")
+    out=$data/icons
+    if $check; then
+        out=$scratch/$id
+    fi
     for size in "${sizes[@]}"; do
         png=$size"x"$size/apps/$id.png
         mkdir -p "$out/$(dirname "$png")"
         rsvg-convert -w "$size" -h "$size" -o "$out/$png" "$svg"
         $check || continue
         if [ ! -e "$data/icons/$png" ]; then
-            echo "not committed: data/icons/$png"
+            echo "not committed: ${data#"$root"/}/icons/$png"
             failed=1
         # Pixels that differ by more than 2% in any channel; an edited icon differs far more.
         elif ! compare -metric AE -fuzz 2% "$out/$png" "$data/icons/$png" null: 2>/dev/null; then
-            echo "out of date: data/icons/$png (run scripts/icons.sh)"
+            echo "out of date: ${data#"$root"/}/icons/$png (run scripts/icons.sh)"
             failed=1
         fi
     done

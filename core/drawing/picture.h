@@ -4,23 +4,15 @@
 #pragma once
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/keptdrawing.h"
 #include "core/drawing/worldmap.h"
 
 #include <QColor>
 #include <QFrame>
 #include <QImage>
 
-#include <array>
 #include <optional>
 #include <vector>
-
-/// One graph command's drawing, kept as what it was drawn from: the routine and the five
-/// singles it read. The routine draws the same figure into any canvas, every time.
-struct KeptDrawing {
-    using Inputs = std::array<float, 5>;
-    void (*draw)(Canvas &canvas, const Inputs &inputs) = nullptr;
-    Inputs inputs{};
-};
 
 /// The canvas control: a framed drawing area backed by an image that keeps everything ever
 /// drawn into it. Covering, resizing or minimising the window loses nothing, and nothing

@@ -23,9 +23,13 @@ struct Twips {
 struct ControlSpec {
     enum Kind { Label, TextBox, Button, Canvas };
     enum Alignment { Left, Centred };
+    /// What a control is for in a program's window: an input box (read in the table's
+    /// order), the box that shows the area, or the button of a command.
+    enum Role { Plain, Input, Result, GraphCommand, AreaCommand, ExitCommand };
 
     const char *name = "";
     Kind kind = Label;
+    Role role = Plain;
     /// Labels and buttons: the caption. Text boxes: the quantity held, as warnings name it.
     const char *caption = "";
     Twips place{};

@@ -4,67 +4,59 @@
 #pragma once
 
 #include "core/export/graphexport.h"
-#include "core/window/controltable.h"
+#include "core/window/plotprogram.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
-#include <span>
+#include <vector>
 
 class Picture;
 class QLineEdit;
-class QPushButton;
 
-/// What an area command finds for the graph it computes from: the area, or why it shows
-/// none.
-struct AreaResult {
-    /// The area; nullopt, or not finite, when it is beyond the single range.
-    std::optional<float> area = std::nullopt;
-    /// Why there is no area, when that is not the single range.
-    QString refusal = {};
-};
-
-/// The pieces that both programs' windows are made of, for each window's commands to call
-/// in its own order: the controls built from the window's layout table, the input boxes
-/// read as singles, the area shown or refused in Text6, and the canvas's description for
-/// screen readers. Of its own it offers only the canvas's commands, which take the graph out
-/// of the window: copy it, save it as PNG, SVG or PDF, and print it, from the canvas's context
-/// menu and by Ctrl+C on the canvas, Ctrl+S and Ctrl+P anywhere in the window.
+/// The window of any program: the controls of its layout table, named "Form1", and its
+/// commands. The graph command reads the input boxes as singles and draws the program's
+/// graph over what is drawn; the area command shows the area of the last graph in the
+/// result box, or a warning that says why there is none; the exit command ends the
+/// program. The canvas's commands take the graph out of the window: copy it, save it as
+/// PNG, SVG or PDF, and print it, from the canvas's context menu and by Ctrl+C on the
+/// canvas, Ctrl+S and Ctrl+P anywhere in the window.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
-protected:
-    /// Builds the controls of layout on a client area of clientTwips, named "Form1", laid
-    /// out left to right whatever the application's direction. The table's order is the
-    /// keyboard focus order; text boxes are drawn above the labels they sit in. The layout
-    /// must hold the input boxes Text1 to Text5, the result box Text6 and the canvas
-    /// Picture1.
-    FormulaWindow(std::span<const ControlSpec> layout, QSize clientTwips, QWidget *parent);
-
-    QPushButton *button(const char *name) const;
-    Picture &picture() const { return *m_picture; }
-
-    /// The numbers in Text1 to Text5. The first box that does not hold a number within the
-    /// single range gets a warning naming its quantity, then the focus with its text
-    /// selected, and nothing is returned: no box's value is taken.
-    std::optional<std::array<float, 5>> readInputBoxes();
-
-    /// Tells screen readers what the canvas now shows. The same figure drawn again is
-    /// announced again, as a user who pressed the button expects to hear something.
-    void describeGraph(const QString &description);
-
-    /// Shows the area in Text6, or clears it, so that no stale number stands beside a new
-    /// figure, and shows a warning that says why there is no area (an area beyond the
-    /// single range: the overflow text).
-    void showArea(const AreaResult &result);
-
-    /// Says on saved and printed pages what the area command finds for the graph just
-    /// drawn, in the words Text6 or the warning would use; Text6 is left alone.
-    void describePageArea(const AreaResult &result);
+public:
+    /// Builds the window of program, laid out left to right whatever the application's
+    /// direction. The layout table's order is the keyboard focus order; text boxes are drawn
+    /// above the labels they sit in. The layout must hold a canvas, the result box and a
+    /// button for each command.
+    explicit FormulaWindow(const PlotProgram &program, QWidget *parent = nullptr);
 
 private:
-    QLineEdit *textBox(const char *name) const;
+    // The program's commands, as their buttons give them.
+    void graphCommand();
+    void areaCommand();
+
+    // The numbers in the input boxes, in the layout's order. The first box that does not
+    // hold a number within the single range gets a warning naming its quantity, then the
+    // focus with its text selected, and nothing is returned: no box's value is taken.
+    std::optional<GraphInputs> readInputBoxes();
+    // What the area command finds for the last graph: before the first, the area of no
+    // figure, 0.
+    AreaResult area() const;
+    // Tells screen readers what the canvas now shows. The same figure drawn again is
+    // announced again, as a user who pressed the button expects to hear something.
+    void describeGraph(const QString &description);
+    // Shows the area in the result box, or clears it, so that no stale number stands beside
+    // a new figure, and shows a warning that says why there is no area.
+    void showArea(const AreaResult &result);
+    // Says on saved and printed pages what the area command finds for the graph just drawn,
+    // in the words the result box or the warning would use; the box is left alone.
+    void describePageArea(const AreaResult &result);
+
+    // Where the window stands and how it is framed, as the platform shows windows.
+    void frameWindow();
+    // The canvas's commands, in its context menu with their keys.
+    void addGraphCommands();
 
     // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
     // into a file the user picks; onto a printer's page.
@@ -84,8 +76,14 @@ private:
     // The title of saved drawings: the program's name and what they show.
     QString drawingTitle() const;
 
-    Picture *m_picture = nullptr;
+    const PlotProgram &m_program;
+    std::vector<QLineEdit *> m_inputs; // the input boxes, in the layout's order
     QLineEdit *m_result = nullptr;
-    QString m_saveFolder; // where the last file was saved; empty before the first
-    QString m_pageArea;   // the page's line about the last graph's area; empty before a graph
+    Picture *m_picture = nullptr;
+    // What the last graph command read; nothing before the first.
+    std::optional<GraphInputs> m_graph;
+    // Where the last file was saved; empty before the first.
+    QString m_saveFolder;
+    // The page's line about the last graph's area; empty before a graph.
+    QString m_pageArea;
 };

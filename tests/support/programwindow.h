@@ -5,9 +5,9 @@
 
 #include "support/formdriver.h"
 
-#include "areaplot/form1.h"
 #include "core/window/fonts.h"
-#include "crossplot/form1.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -15,8 +15,13 @@
 
 #include <memory>
 
-/// Both programs, by the names the data tables give them.
-inline const QStringList programs{QStringLiteral("areaplot"), QStringLiteral("crossplot")};
+/// Every program, by the names the data tables give them: their commands.
+inline const QStringList programs = [] {
+    QStringList names;
+    for (const PlotProgram *program : plotPrograms())
+        names << QString::fromLatin1(program->info.command);
+    return names;
+}();
 
 /// Starts a data table with the column "program" and a row named for each program.
 inline void addProgramRows()
@@ -43,7 +48,7 @@ public:
     /// the keyboard focus (needed for typing at the focused control and for Tab).
     enum Readiness { Exposed, Active };
 
-    /// Creates the window of the program named "areaplot" or "crossplot".
+    /// Creates the window of the program whose command is program.
     explicit ProgramWindow(const QString &program) : ProgramWindow(create(program)) {}
 
     /// Shows the window and waits until it is as ready as asked; false when it does not
@@ -65,10 +70,8 @@ private:
 
     static std::unique_ptr<QWidget> create(const QString &program)
     {
-        if (program == QLatin1String("areaplot"))
-            return std::make_unique<areaplot::Form1>();
-        if (program == QLatin1String("crossplot"))
-            return std::make_unique<crossplot::Form1>();
+        if (const PlotProgram *description = plotProgramNamed(program))
+            return std::make_unique<FormulaWindow>(*description);
         qFatal("no program is named %s", qPrintable(program));
     }
 

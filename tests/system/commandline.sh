@@ -7,10 +7,10 @@
 # answer, that the platform plugin named is not installed or found no screen, instead of
 # aborting; what the user typed comes back in that line as it may be shown. Its
 # manual pages, English and Russian, list every option that --help lists.
-# usage: commandline.sh MANUAL_DIR PROGRAM...   (MANUAL_DIR holds en/ and ru/)
+# usage: commandline.sh SOURCE_DIR PROGRAM...   (SOURCE_DIR/NAME/man holds en/ and ru/)
 set -euo pipefail
 command -v man >/dev/null || { echo "man (man-db) is not installed"; exit 1; }
-manuals=$1
+sources=$1
 shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -198,7 +198,7 @@ for program in "$@"; do
 
     # The manual pages name every option of --help and the exit statuses.
     for language in en ru; do
-        page=$manuals/$language/$name.1
+        page=$sources/$name/man/$language/$name.1
         text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>"$work/man")
         if [ -s "$work/man" ]; then
             echo "$page: man warns:"

@@ -5,7 +5,7 @@
 # entries, icons, metadata, manual pages and Debian documentation land in the standard
 # places, with Debian's modes (folders and programs 0755, other files 0644) even when the
 # user's umask lets the group write, as Debian 13 gives its users (002).
-# usage: install.sh BUILD_DIR
+# usage: install.sh BUILD_DIR   (PLOT_PROGRAMS: the programs, separated by blanks)
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -13,7 +13,8 @@ trap 'rm -rf "$prefix"' EXIT
 (umask 002 && cmake --install "$build" --prefix "$prefix" >/dev/null)
 
 missing=0
-for program in areaplot crossplot; do
+read -r -a programs <<<"$PLOT_PROGRAMS"
+for program in "${programs[@]}"; do
     id=org.calculusplots.$program
     for file in bin/$program share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg share/man/man1/$program.1.gz \
@@ -41,8 +42,9 @@ modes=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \
     -o -type f -path './bin/*' ! -perm 0755 -o -type f ! -path './bin/*' ! -perm 0644 \) -printf '%m %P\n')
 [ -z "$modes" ] || { echo "not Debian's modes (folders and programs 0755, other files 0644):"; echo "$modes"; missing=1; }
 # Nothing but the programs and their data: no tests, benchmarks or libraries.
+binaries=$(IFS='|' && echo "${programs[*]}")
 extra=$(cd "$prefix" && { find . -type f |
-    grep -v -E '^\./(bin/(areaplot|crossplot)|share/(applications|metainfo|icons|man|doc/calculusplots)/)' || true; })
+    grep -v -E "^\./(bin/($binaries)|share/(applications|metainfo|icons|man|doc/calculusplots)/)" || true; })
 [ -z "$extra" ] || { echo "unexpected files:"; echo "$extra"; missing=1; }
 [ "$missing" -eq 0 ] && echo "install: all files in place"
 exit "$missing"

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks its contents, its dependencies, how its programs
 # were built, and that lintian --pedantic finds no error and no warning in it.
-# usage: package.sh BUILD_DIR
+# usage: package.sh BUILD_DIR   (PLOT_PROGRAMS: the programs, separated by blanks)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(mktemp -d)
@@ -17,7 +17,8 @@ failed=0
 contents=$(dpkg-deb -c "$deb")
 # The programs are stripped: no debugging information in the package.
 dpkg-deb -x "$deb" "$out/root"
-for program in areaplot crossplot; do
+read -r -a programs <<<"$PLOT_PROGRAMS"
+for program in "${programs[@]}"; do
     binary=$out/root/usr/bin/$program
     # Each tool's output is read whole before it is searched: with pipefail, a grep -q that
     # stops at the first match would fail the pipe as the tool writes on into it.
@@ -36,16 +37,15 @@ for program in areaplot crossplot; do
     grep -q GNU_RELRO <<<"$segments" || { echo "$program has no relro segment"; failed=1; }
     grep -q ' __stack_chk_fail' <<<"$symbols" || { echo "$program has no stack protector"; failed=1; }
 done
-for file in ./usr/bin/areaplot ./usr/bin/crossplot \
-    ./usr/share/applications/org.calculusplots.areaplot.desktop \
-    ./usr/share/applications/org.calculusplots.crossplot.desktop \
-    ./usr/share/metainfo/org.calculusplots.areaplot.metainfo.xml \
-    ./usr/share/metainfo/org.calculusplots.crossplot.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/org.calculusplots.areaplot.svg \
-    ./usr/share/icons/hicolor/48x48/apps/org.calculusplots.crossplot.png \
-    ./usr/share/doc/calculusplots/copyright ./usr/share/doc/calculusplots/changelog.gz \
-    ./usr/share/man/man1/areaplot.1.gz ./usr/share/man/man1/crossplot.1.gz \
-    ./usr/share/man/ru/man1/areaplot.1.gz ./usr/share/man/ru/man1/crossplot.1.gz; do
+packaged=(./usr/share/doc/calculusplots/copyright ./usr/share/doc/calculusplots/changelog.gz)
+for program in "${programs[@]}"; do
+    id=org.calculusplots.$program
+    packaged+=("./usr/bin/$program" "./usr/share/applications/$id.desktop"
+        "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+        "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/$program.1.gz"
+        "./usr/share/man/ru/man1/$program.1.gz")
+done
+for file in "${packaged[@]}"; do
     grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; failed=1; }
 done
 

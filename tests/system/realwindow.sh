@@ -8,7 +8,7 @@
 # and the WM_CLASS that ties it to its menu entry.
 # Where to type, click and look comes from the windows' own layout, as windowgeometry prints it.
 # usage: realwindow.sh WINDOWGEOMETRY PROGRAM...
-#   (ICONS: the folder of the icons, SIZExSIZE/apps/ID.png)
+#   (SOURCE_DIR: the source tree, whose PROGRAM/data/icons hold the icons)
 set -euo pipefail
 geometry=$1
 shift
@@ -50,7 +50,7 @@ check_identity() {
                     exit
                 }
         }' <<<"$icon")
-    expected=$(convert "$ICONS/16x16/apps/$id.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
+    expected=$(convert "$SOURCE_DIR/$name/data/icons/16x16/apps/$id.png" -depth 8 RGBA:- | od -An -v -tu1 -w4 |
         awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }')
     local differing
     differing=$(paste <(printf '%s\n' "$shown") <(printf '%s\n' "$expected") | awk '

@@ -4,17 +4,17 @@
 // Prints where a program's window puts its controls, for the tests that drive the real
 // program from outside and so must know where to type and click and where to look:
 //
-//   windowgeometry areaplot|crossplot [X Y]...
+//   windowgeometry PROGRAM [X Y]...   (PROGRAM: areaplot, crossplot, ...)
 //
 // One line per named control, "NAME LEFT TOP WIDTH HEIGHT" in logical pixels of the window's
 // client area; then "Picture1.area LEFT TOP WIDTH HEIGHT", the canvas's drawing area inside
 // its frame; then for each world point X Y the pixel a graph command draws it at,
 // "point X Y LEFT TOP". The window is built offscreen and never seen.
 
-#include "areaplot/form1.h"
 #include "core/drawing/picture.h"
 #include "core/window/fonts.h"
-#include "crossplot/form1.h"
+#include "core/window/formulawindow.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,20 +43,16 @@ std::optional<double> number(const char *text)
 int main(int argc, char *argv[])
 {
     const QString program = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    if ((program != QLatin1String("areaplot") && program != QLatin1String("crossplot")) ||
-        argc % 2 != 0) {
-        std::fprintf(stderr, "usage: windowgeometry areaplot|crossplot [X Y]...\n");
+    const PlotProgram *description = plotProgramNamed(program);
+    if (!description || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: windowgeometry PROGRAM [X Y]...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installFontSubstitutes();
 
-    std::unique_ptr<QWidget> form;
-    if (program == QLatin1String("areaplot"))
-        form = std::make_unique<areaplot::Form1>();
-    else
-        form = std::make_unique<crossplot::Form1>();
+    auto form = std::make_unique<FormulaWindow>(*description);
     form->show();
 
     for (const QWidget *control : form->findChildren<QWidget *>()) {

@@ -3,9 +3,9 @@
 
 #include "support/testsupport.h"
 
-#include "areaplot/texts.h"
 #include "core/export/graphexport.h"
 #include "core/startup/application.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,7 +140,7 @@ void TestFileWriting::shouldReportAFileSizeLimitAfterStartingAsTheProgramsDo()
     // Started as the programs start, under ulimit -f 20: a write of 84 kB past the limit is
     // an error to report, not the end of the program.
     std::signal(SIGXFSZ, SIG_DFL);
-    prepareApplication(*qApp, areaplot::program);
+    prepareApplication(*qApp, plotPrograms().front()->info);
     QTemporaryDir dir;
     const QString path = dir.filePath("graph.pdf");
     writeContents(path, old);

@@ -3,9 +3,8 @@
 
 #include "support/testsupport.h"
 
-#include "areaplot/texts.h"
 #include "core/startup/application.h"
-#include "crossplot/texts.h"
+#include "plotprograms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,8 +32,8 @@ void TestQtTexts::init()
 void TestQtTexts::shouldShowTheBoxesContextMenuInRussian_data()
 {
     QTest::addColumn<const ProgramInfo *>("program");
-    QTest::newRow("areaplot") << &areaplot::program;
-    QTest::newRow("crossplot") << &crossplot::program;
+    for (const PlotProgram *program : plotPrograms())
+        QTest::newRow(program->info.command) << &program->info;
 }
 
 void TestQtTexts::shouldShowTheBoxesContextMenuInRussian()

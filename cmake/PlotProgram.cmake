@@ -1,0 +1,79 @@
+# SPDX-FileCopyrightText: 2026 The calculusplots developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# add_plot_program(NAME [SOURCES file...] [ARITHMETIC file...]), called in a program's own
+# folder: everything one program is made of. Its description (program.cpp, program.h, which
+# define NAME::description()) and SOURCES become the library NAME_program that the program,
+# the tests and the benchmarks link; ARITHMETIC are sources that compute a shown or drawn
+# value, which the tests also build for processors with fused multiply-add. The program
+# itself is a main() that runs the description, with the window icon built in and, on
+# 32-bit x86, the processor check. On Linux the folder's data/ (the menu entry, the
+# AppStream metadata, the SVG icon and the rendered PNG icons, all named by the id
+# org.calculusplots.NAME) and man/en, man/ru (the manual pages) are installed as Debian
+# lays them out.
+include_guard(GLOBAL)
+include(Gzipped)
+
+set(plot_program_templates ${CMAKE_CURRENT_LIST_DIR})
+
+function(add_plot_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;ARITHMETIC")
+    set(id org.calculusplots.${name})
+    add_arithmetic_sources(${arg_ARITHMETIC})
+    qt_add_library(${name}_program STATIC program.cpp program.h ${arg_SOURCES} ${arg_ARITHMETIC})
+    target_link_libraries(${name}_program PUBLIC plotcore)
+
+    set(program ${name})
+    configure_file(${plot_program_templates}/plotprogram_main.cpp.in main.cpp @ONLY)
+    qt_add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
+    # On Windows a desktop program, which opens no console window.
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    target_link_libraries(${name} PRIVATE ${name}_program)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    add_processor_check(${name})
+    embed_window_icon(${name} ${id} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons)
+
+    if(NOT WIN32)
+        set(data ${CMAKE_CURRENT_SOURCE_DIR}/data)
+        install(FILES ${data}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        install(FILES ${data}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        install(FILES ${data}/${id}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+        install(DIRECTORY ${data}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+        # The manual pages, in English (installed as the default) and in Russian, compressed
+        # as Debian compresses them.
+        set(pages)
+        foreach(language en ru)
+            set(dir ${CMAKE_INSTALL_MANDIR}/man1)
+            if(NOT language STREQUAL en)
+                set(dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+            endif()
+            file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man/${language})
+            set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${name}.1.gz)
+            add_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/man/${language}/${name}.1 ${page})
+            list(APPEND pages ${page})
+            install(FILES ${page} DESTINATION ${dir})
+        endforeach()
+        add_custom_target(${name}_manual_pages ALL DEPENDS ${pages})
+    endif()
+endfunction()
+
+# plot_programs_registry(): the library plot_programs, which lists every program of
+# PLOT_PROGRAMS for the tests and the benchmarks to run them by name (plotprograms.h).
+function(plot_programs_registry)
+    set(includes)
+    set(declarations)
+    set(entries)
+    foreach(name ${PLOT_PROGRAMS})
+        string(APPEND includes "#include \"${name}/program.h\"\n")
+        string(APPEND entries "    &${name}::description(),\n")
+    endforeach()
+    set(dir ${PROJECT_BINARY_DIR}/plotprograms)
+    configure_file(${plot_program_templates}/plotprograms.h.in ${dir}/plotprograms.h @ONLY)
+    configure_file(${plot_program_templates}/plotprograms.cpp.in ${dir}/plotprograms.cpp @ONLY)
+    add_library(plot_programs STATIC ${dir}/plotprograms.cpp ${dir}/plotprograms.h)
+    target_include_directories(plot_programs PUBLIC ${dir})
+    foreach(name ${PLOT_PROGRAMS})
+        target_link_libraries(plot_programs PUBLIC ${name}_program)
+    endforeach()
+endfunction()

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/startup/runprogram.h"
+
+#include "core/startup/application.h"
+#include "core/startup/commandline.h"
+#include "core/startup/startupguard.h"
+#include "core/window/formulawindow.h"
+
+#include <QApplication>
+
+int runPlotProgram(const PlotProgram &program, int argc, char *argv[])
+{
+    // Without a display QApplication's constructor would abort, so the command line and the
+    // display are seen to first.
+    if (const std::optional<int> status = handleCommandLine(program.info, argc, argv))
+        return *status;
+    StartUpGuard guard(program.info, argc, argv);
+    QApplication app(argc, argv);
+    if (!guard.screenFound())
+        return 1;
+    prepareApplication(app, program.info);
+    FormulaWindow window(program);
+    window.show();
+    nameApplication(program.info);
+    return app.exec();
+}

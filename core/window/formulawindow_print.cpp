@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The print command: the page of a saved PDF, onto a printer or into a file.
+
+#include "core/window/formulawindow.h"
+
+#include "core/drawing/picture.h"
+#include "core/window/graphwork.h"
+#include "core/window/messages.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+void FormulaWindow::printGraph()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(drawingTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printGraphDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Printing into a file: the page is made whole first and written as a save writes, so
+    // that a failure is told and leaves the old file as it was.
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        QByteArray page;
+        {
+            GraphWork work(this, m_picture->drawings().size(), true);
+            page = graphexport::pdfData(*m_picture, drawingTitle(), caption(), printer.pageLayout(),
+                                        printer.resolution(), work.progress());
+        }
+        if (page.isEmpty())
+            return; // stopped by the user: no file
+        if (const std::optional<QString> problem = graphexport::writeFile(path, page))
+            showWarning(this, printProblemTitle(), printToFileProblemText(path, *problem));
+        return;
+    }
+    // A printer's page cannot be taken back once begun: the work shows how far it is, and
+    // cannot be stopped.
+    GraphWork work(this, m_picture->drawings().size(), false);
+    if (!graphexport::paintPage(printer, *m_picture, caption(), work.progress()) ||
+        printer.printerState() == QPrinter::Error)
+        showWarning(this, printProblemTitle(), printProblemText());
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The save command's writing, on every platform: the picture in the chosen format, into
+// the file or the download.
+
+#include "core/window/formulawindow.h"
+
+#include "core/drawing/picture.h"
+#include "core/window/graphwork.h"
+#include "core/window/messages.h"
+
+#include <QFileInfo>
+
+void FormulaWindow::saveGraphAs(const QString &path)
+{
+    using graphexport::Format;
+    const std::optional<Format> format = graphexport::formatOf(path);
+    if (!format) {
+        showWarning(this, saveProblemTitle(),
+                    saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
+        return;
+    }
+    const QByteArray data = graphData(*format);
+    if (data.isEmpty())
+        return; // stopped by the user: no file
+    if (const std::optional<QString> problem = graphexport::writeFile(path, data))
+        showWarning(this, saveProblemTitle(), saveProblemText(path, *problem));
+}
+QByteArray FormulaWindow::graphData(graphexport::Format format)
+{
+    GraphWork work(this, m_picture->drawings().size(), true);
+    switch (format) {
+    case graphexport::Format::Png:
+        return graphexport::pngData(*m_picture);
+    case graphexport::Format::Svg:
+        return graphexport::svgData(*m_picture, drawingTitle(), caption(), work.progress());
+    case graphexport::Format::Pdf:
+        return graphexport::pdfData(*m_picture, drawingTitle(), caption(), work.progress());
+    }
+    return {};
+}
