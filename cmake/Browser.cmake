@@ -38,7 +38,15 @@ set(web_dir ${PROJECT_BINARY_DIR}/web)
 set(web_source ${PROJECT_SOURCE_DIR}/web)
 set(web_files)
 
-foreach(program areaplot crossplot)
+# Each program's page, and its line on the index: its Russian name and the summary in its
+# folder's data/web-summary.html.
+set(program_items)
+foreach(program ${PLOT_PROGRAMS})
+    plot_program_title(${program} title)
+    get_property(program_dir GLOBAL PROPERTY PLOT_PROGRAM_DIR_${program})
+    file(READ ${program_dir}/data/web-summary.html summary)
+    string(STRIP "${summary}" summary)
+    string(APPEND program_items "<li><a href=\"${program}.html\">${title}</a> — ${summary}</li>\n")
     qt_add_resources(${program} ${program}_browser_fonts PREFIX /browser/fonts
         FILES ${browser_font_files})
     qt_add_resources(${program} ${program}_browser_translations PREFIX /browser/translations
@@ -53,7 +61,8 @@ foreach(program areaplot crossplot)
     set(page ${web_dir}/${program}.html)
     add_custom_command(OUTPUT ${page} ${web_dir}/${program}.js ${web_dir}/${program}.wasm
         COMMAND ${CMAKE_COMMAND} -E make_directory ${web_dir}
-        COMMAND ${CMAKE_COMMAND} -D program=${program} -D template=${web_source}/program.html
+        COMMAND ${CMAKE_COMMAND} -D program=${program} -D title=${title}
+            -D template=${web_source}/program.html
             -D output=${page} -P ${web_source}/page.cmake
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:${program}>/${program}.js
             $<TARGET_FILE_DIR:${program}>/${program}.wasm ${web_dir}
@@ -63,13 +72,14 @@ foreach(program areaplot crossplot)
 endforeach()
 
 # The index, the licence of the programs and those of the fonts.
+configure_file(${web_source}/index.html ${PROJECT_BINARY_DIR}/index.html @ONLY)
 add_custom_command(OUTPUT ${web_dir}/index.html ${web_dir}/LICENSE ${web_dir}/fonts.txt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_dir}
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_source}/index.html ${PROJECT_SOURCE_DIR}/LICENSE
-        ${web_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/index.html
+        ${PROJECT_SOURCE_DIR}/LICENSE ${web_dir}
     COMMAND ${CMAKE_COMMAND} -D output=${web_dir}/fonts.txt -D "fonts=${browser_fonts}"
         -D "packages=${browser_font_packages}" -P ${web_source}/fontlicences.cmake
-    DEPENDS ${web_source}/index.html ${PROJECT_SOURCE_DIR}/LICENSE
+    DEPENDS ${PROJECT_BINARY_DIR}/index.html ${PROJECT_SOURCE_DIR}/LICENSE
         ${web_source}/fontlicences.cmake
     VERBATIM)
 list(APPEND web_files ${web_dir}/index.html)

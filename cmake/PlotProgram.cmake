@@ -32,6 +32,16 @@ function(add_plot_program name)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_processor_check(${name})
     embed_window_icon(${name} ${id} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons)
+    # What the packages and the browser's pages call the program: its menu entry's Russian
+    # name.
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/data/${id}.desktop title REGEX "^Name\\[ru\\]="
+        ENCODING UTF-8)
+    string(REGEX REPLACE "^Name\\[ru\\]=" "" title "${title}")
+    if(title STREQUAL "")
+        message(FATAL_ERROR "data/${id}.desktop of ${name} has no Name[ru]")
+    endif()
+    set_property(GLOBAL PROPERTY PLOT_PROGRAM_TITLE_${name} "${title}")
+    set_property(GLOBAL PROPERTY PLOT_PROGRAM_DIR_${name} ${CMAKE_CURRENT_SOURCE_DIR})
 
     if(NOT WIN32)
         set(data ${CMAKE_CURRENT_SOURCE_DIR}/data)
@@ -56,6 +66,12 @@ function(add_plot_program name)
         endforeach()
         add_custom_target(${name}_manual_pages ALL DEPENDS ${pages})
     endif()
+endfunction()
+
+# plot_program_title(NAME VARIABLE): the program's Russian name, as its menu entry gives it.
+function(plot_program_title name variable)
+    get_property(title GLOBAL PROPERTY PLOT_PROGRAM_TITLE_${name})
+    set(${variable} "${title}" PARENT_SCOPE)
 endfunction()
 
 # plot_programs_registry(): the library plot_programs, which lists every program of

@@ -82,10 +82,9 @@ step "configuring the browser build" cmake -S "$root" -B "$build" -G Ninja \
 step "building the programs for the browser" cmake --build "$build" --parallel "$(nproc)"
 
 sizes() {
-    local program
-    for program in areaplot crossplot; do
-        local wasm=$build/web/$program.wasm
-        printf '%s.wasm %.1f MB (%.1f MB gzipped) ' "$program" \
+    local wasm
+    for wasm in "$build"/web/*.wasm; do
+        printf '%s %.1f MB (%.1f MB gzipped) ' "$(basename "$wasm")" \
             "$(($(stat -c %s "$wasm") / 1000))e-3" "$(($(gzip -9 -c "$wasm" | wc -c) / 1000))e-3"
     done
 }
