@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Building for Windows against a static Qt (scripts/windows.sh, with
-# cmake/windows-x64-toolchain.cmake): every program is one self-contained .exe.
+# cmake/toolchains/x86_64-w64-mingw32.cmake): every program is one self-contained .exe.
 include_guard(GLOBAL)
 
 # The compiler's own runtime (libgcc, libstdc++, winpthread) is linked in, so that no DLL
