@@ -15,7 +15,7 @@ areaplot | crossplot) ;;
     ;;
 esac
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=OFF >/dev/null
+cmake -S "$root" --preset native >/dev/null
 cmake --build "$root/build" --target areaplot crossplot \
     --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 exec "$root/build/$program/$program"

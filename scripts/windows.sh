@@ -59,12 +59,11 @@ static_qt windows
 qt=$qt_prefix
 cache_forget_other "$build" "$qt"
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
 
 # --- The programs and their tests, cross-built --------------------------------------------
-step "configuring the programs' Windows build" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-    -DBUILD_BENCHMARKS=OFF -DREQUIRE_ALL_PARTS=ON
+# The windows preset (CMakePresets.json), with the cached Qt and the host's Qt CMake files.
+step "configuring the programs' Windows build" cmake -S "$root" --preset windows \
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 step "building the programs for Windows" cmake --build "$build" --parallel "$jobs"
 
 # --- The tests under wine -----------------------------------------------------------------
