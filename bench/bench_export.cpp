@@ -7,11 +7,11 @@
 // Run offscreen at a scale factor of 1.
 
 #include "areaplot/form1.h"
+#include "bench/benchmain.h"
 #include "core/drawing/picture.h"
 #include "core/export/graphexport.h"
-#include "core/window/fonts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -90,14 +90,8 @@ void heldPerGraph(benchmark::State &state)
 
 } // namespace
 
-int main(int argc, char *argv[])
+benchmark::BenchmarkReporter *registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
     for (const auto &[name, kind] : {std::pair{"BM_Save/png", Png}, std::pair{"BM_Save/svg", Svg},
                                      std::pair{"BM_Save/pdf", Pdf}})
         benchmark::RegisterBenchmark(
@@ -113,7 +107,5 @@ int main(int argc, char *argv[])
             ->Arg(500)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HeldPerGraph", heldPerGraph)->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return nullptr;
 }
