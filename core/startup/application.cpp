@@ -40,8 +40,7 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
     // Debian's copy, or the one built into the program on Windows and in the browser.
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")) ||
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/browser/translations")))
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
 }
 

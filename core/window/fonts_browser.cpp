@@ -12,7 +12,7 @@
 
 void addPlatformFonts()
 {
-    const QDir embedded(QStringLiteral(":/browser/fonts"));
+    const QDir embedded(QStringLiteral(":/fonts"));
     for (const QString &file : embedded.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(embedded.filePath(file));
     // Qt's own texts (warnings, menus) would be in Qt's browser default, Bitstream Vera
