@@ -6,13 +6,13 @@
 // of which 499 repeat the first, and the memory the canvas holds for each graph it keeps.
 // Run offscreen at a scale factor of 1.
 
+#include "bench/benchmain.h"
 #include "core/drawing/picture.h"
 #include "core/export/graphexport.h"
-#include "core/window/fonts.h"
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -91,14 +91,8 @@ void heldPerGraph(benchmark::State &state)
 
 } // namespace
 
-int main(int argc, char *argv[])
+benchmark::BenchmarkReporter *registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
     for (const auto &[name, kind] : {std::pair{"BM_Save/png", Png}, std::pair{"BM_Save/svg", Svg},
                                      std::pair{"BM_Save/pdf", Pdf}})
         benchmark::RegisterBenchmark(
@@ -114,7 +108,5 @@ int main(int argc, char *argv[])
             ->Arg(500)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HeldPerGraph", heldPerGraph)->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 // points straight into an image. Run offscreen at a scale factor of 1; the ratios that
 // matter are printed after the table.
 
+#include "bench/benchmain.h"
 #include "core/drawing/graph.h"
 #include "core/drawing/picture.h"
 #include "core/drawing/picturesession.h"
@@ -13,7 +14,7 @@
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -142,6 +143,24 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The ratios that matter, after the table.
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nRatios (time per iteration unless said):\n");
+        printRatio("BM_TraceCurve / BM_PixelLimit/1", "BM_TraceCurve", "BM_PixelLimit/1", "<= 3");
+        printRatio("BM_GraphCommand/areaplot / BM_PixelLimit/1", "BM_GraphCommand/areaplot",
+                   "BM_PixelLimit/1", "curves <= 3");
+        printRatio("BM_GraphCommand/crossplot / BM_PixelLimit/2", "BM_GraphCommand/crossplot",
+                   "BM_PixelLimit/2", "curves <= 3");
+        printRatio("BM_GraphCommandAfter/1000 / after 1", "BM_GraphCommandAfter/1000",
+                   "BM_GraphCommandAfter/1", "<= 1.1");
+        printRatio("BM_Repaint/1000 / BM_Repaint/1", "BM_Repaint/1000", "BM_Repaint/1", "<= 1.1");
+        printCounterRatio("heap in use after 1000 / after 1",
+                          "BM_GraphCommandAfter/1000:heap_bytes",
+                          "BM_GraphCommandAfter/1:heap_bytes", "<= 1.1");
+    }
+
     void printRatio(const std::string &label, const std::string &a, const std::string &b,
                     const char *goal) const
     {
@@ -168,16 +187,8 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+benchmark::BenchmarkReporter *registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    QApplication::setCursorFlashTime(0); // no caret repaints inside the timed loops
-
     benchmark::RegisterBenchmark("BM_GraphCommand/areaplot", [](benchmark::State &state) {
         graphCommand(state, "areaplot", areaplotTexts, 0);
     })->Unit(benchmark::kMicrosecond);
@@ -203,24 +214,6 @@ int main(int argc, char *argv[])
         ->Arg(1000)
         ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nRatios (time per iteration unless said):\n");
-    reporter.printRatio("BM_TraceCurve / BM_PixelLimit/1", "BM_TraceCurve", "BM_PixelLimit/1",
-                        "<= 3");
-    reporter.printRatio("BM_GraphCommand/areaplot / BM_PixelLimit/1", "BM_GraphCommand/areaplot",
-                        "BM_PixelLimit/1", "curves <= 3");
-    reporter.printRatio("BM_GraphCommand/crossplot / BM_PixelLimit/2", "BM_GraphCommand/crossplot",
-                        "BM_PixelLimit/2", "curves <= 3");
-    reporter.printRatio("BM_GraphCommandAfter/1000 / after 1", "BM_GraphCommandAfter/1000",
-                        "BM_GraphCommandAfter/1", "<= 1.1");
-    reporter.printRatio("BM_Repaint/1000 / BM_Repaint/1", "BM_Repaint/1000", "BM_Repaint/1",
-                        "<= 1.1");
-    reporter.printCounterRatio("heap in use after 1000 / after 1",
-                               "BM_GraphCommandAfter/1000:heap_bytes",
-                               "BM_GraphCommandAfter/1:heap_bytes", "<= 1.1");
-    benchmark::Shutdown();
-    return 0;
+    static RatioReporter reporter;
+    return &reporter;
 }

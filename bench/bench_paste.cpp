@@ -5,7 +5,7 @@
 // until the box is painted again, and for a text too long to take, until its warning has
 // been shown and closed. Run offscreen at a scale factor of 1.
 
-#include "core/window/fonts.h"
+#include "bench/benchmain.h"
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
 
@@ -82,16 +82,8 @@ template <void (*enter)(QLineEdit *)> void paste(benchmark::State &state)
 
 } // namespace
 
-int main(int argc, char *argv[])
+benchmark::BenchmarkReporter *registerBenchmarks()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    QApplication::setCursorFlashTime(0); // no caret repaints inside the timed loops
-
     // 40,000 characters: what the tests paste whole; 100,000: the most a box takes;
     // 100,001 and ten million: refused.
     for (const auto &[name, entry] :
@@ -102,9 +94,5 @@ int main(int argc, char *argv[])
             ->Arg(100001)
             ->Arg(10000000)
             ->Unit(benchmark::kMillisecond);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nullptr;
 }

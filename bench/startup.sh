@@ -8,8 +8,8 @@ set -euo pipefail
 build=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}" && pwd)
 runs=${2:-15}
 
-# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../tests/support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 work=$(xvfb_scratch)
 
 # How long one start may take before the measurement gives up, in seconds.

@@ -6,33 +6,10 @@
 # program's page, script and module, and the licences.
 
 # A browser has none of the system's fonts: the ones the windows ask for or fall back to are
-# built into the programs (with their licences in the folder), and so are Qt's Russian texts.
-set(browser_fonts
-    crosextra/Carlito-Bold.ttf
-    crosextra/Carlito-BoldItalic.ttf
-    liberation2/LiberationSans-Regular.ttf
-    liberation2/LiberationSans-Bold.ttf
-    liberation2/LiberationSans-Italic.ttf
-    paratype/PTF75F.ttf
-    paratype/PTF76F.ttf
-)
-set(browser_font_packages fonts-crosextra-carlito fonts-liberation2 fonts-paratype)
-set(browser_font_files)
-foreach(font ${browser_fonts})
-    set(file /usr/share/fonts/truetype/${font})
-    if(NOT EXISTS ${file})
-        message(FATAL_ERROR "${file} is missing: the browser build embeds it "
-            "(apt-get install ${browser_font_packages})")
-    endif()
-    get_filename_component(name ${font} NAME)
-    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
-    list(APPEND browser_font_files ${file})
-endforeach()
-set(qt_russian /usr/share/qt6/translations/qtbase_ru.qm)
-if(NOT EXISTS ${qt_russian})
-    message(FATAL_ERROR "${qt_russian} is missing: apt-get install qt6-translations-l10n")
-endif()
-set_source_files_properties(${qt_russian} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
+# built into the programs (with their licences in the folder), and so are Qt's Russian texts
+# (cmake/EmbeddedAssets.cmake).
+include(EmbeddedAssets)
+embedded_fonts(browser_fonts browser)
 
 set(web_dir ${PROJECT_BINARY_DIR}/web)
 set(web_source ${PROJECT_SOURCE_DIR}/web)
@@ -47,10 +24,7 @@ foreach(program ${PLOT_PROGRAMS})
     file(READ ${program_dir}/data/web-summary.html summary)
     string(STRIP "${summary}" summary)
     string(APPEND program_items "<li><a href=\"${program}.html\">${title}</a> — ${summary}</li>\n")
-    qt_add_resources(${program} ${program}_browser_fonts PREFIX /browser/fonts
-        FILES ${browser_font_files})
-    qt_add_resources(${program} ${program}_browser_translations PREFIX /browser/translations
-        FILES ${qt_russian})
+    embed_assets(${program} browser)
     # Modal warnings wait in a nested event loop, which a browser allows only through
     # ASYNCIFY (without it Qt says "exec() is not supported" and input stops). The runtime
     # ends with main(), so that the page learns when ВЫХОД ended the program.
@@ -78,7 +52,7 @@ add_custom_command(OUTPUT ${web_dir}/index.html ${web_dir}/LICENSE ${web_dir}/fo
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/index.html
         ${PROJECT_SOURCE_DIR}/LICENSE ${web_dir}
     COMMAND ${CMAKE_COMMAND} -D output=${web_dir}/fonts.txt -D "fonts=${browser_fonts}"
-        -D "packages=${browser_font_packages}" -P ${web_source}/fontlicences.cmake
+        -D "packages=${embedded_font_packages}" -P ${web_source}/fontlicences.cmake
     DEPENDS ${PROJECT_BINARY_DIR}/index.html ${PROJECT_SOURCE_DIR}/LICENSE
         ${web_source}/fontlicences.cmake
     VERBATIM)

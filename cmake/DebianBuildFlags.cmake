@@ -10,7 +10,6 @@
 if(WIN32)
     return()
 endif()
-find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 # A cross build takes the flags of the Debian architecture its compiler targets, and
 # its package is made for that architecture (cmake/Packaging.cmake).
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
@@ -22,7 +21,14 @@ if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
         ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
     set(ENV{DEB_HOST_ARCH} ${DEBIAN_HOST_ARCHITECTURE})
 endif()
-if(DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+if(NOT DEBIAN_BUILD_FLAGS OR SANITIZE OR CMAKE_BUILD_TYPE STREQUAL Debug)
+    return()
+endif()
+find_package(DpkgBuildflags)
+set_package_properties(DpkgBuildflags PROPERTIES TYPE ${OPTIONAL_PART}
+    DESCRIPTION "dpkg-buildflags (dpkg-dev): ${installs_it}"
+    PURPOSE "the programs built with Debian's hardening flags")
+if(DpkgBuildflags_FOUND)
     if(NOT DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
         set(ENV{DEB_BUILD_MAINT_OPTIONS} hardening=+all)
     endif()
@@ -33,7 +39,4 @@ if(DEBIAN_BUILD_FLAGS AND DPKG_BUILDFLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_T
     endforeach()
     set(CMAKE_CXX_FLAGS "${debian_CPPFLAGS} ${debian_CXXFLAGS} ${CMAKE_CXX_FLAGS}")
     set(CMAKE_EXE_LINKER_FLAGS "${debian_LDFLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
-elseif(DEBIAN_BUILD_FLAGS AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
-    optional_part_missing("dpkg-buildflags (dpkg-dev)"
-        "the programs are built without Debian's hardening flags")
 endif()

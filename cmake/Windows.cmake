@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Building for Windows against a static Qt (scripts/windows.sh, with
-# cmake/windows-x64-toolchain.cmake): every program is one self-contained .exe.
+# cmake/toolchains/x86_64-w64-mingw32.cmake): every program is one self-contained .exe.
 include_guard(GLOBAL)
 
 # The compiler's own runtime (libgcc, libstdc++, winpthread) is linked in, so that no DLL
@@ -12,42 +12,9 @@ add_link_options(-static -Wl,--gc-sections)
 add_compile_options(-ffunction-sections -fdata-sections)
 
 # What Debian's packages give the programs on Linux is built into them here: Qt's own
-# Russian texts (the text boxes' context menus), from Debian's qt6-translations-l10n, and
-# the fonts that stand in for a family the machine lacks, as fontconfig would on Debian.
-find_file(QTBASE_RU_QM qtbase_ru.qm PATHS /usr/share/qt6/translations
-    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(windows_fonts
-    /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
-    /usr/share/fonts/truetype/crosextra/Carlito-BoldItalic.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-    /usr/share/fonts/truetype/paratype/PTF75F.ttf
-    /usr/share/fonts/truetype/paratype/PTF76F.ttf
-)
-# The fonts' licences, shipped beside the programs: Debian's copyright files of the font
-# packages.
-set(windows_font_licences
-    "Carlito=/usr/share/doc/fonts-crosextra-carlito/copyright"
-    "Liberation=/usr/share/doc/fonts-liberation2/copyright"
-    "PT Serif=/usr/share/doc/fonts-paratype/copyright"
-)
-foreach(file ${windows_fonts})
-    if(NOT EXISTS ${file})
-        message(FATAL_ERROR "${file} is missing: scripts/windows.sh installs the fonts' packages")
-    endif()
-endforeach()
-
-# embed_windows_resources(TARGET): Qt's Russian texts under :/translations and the
-# substitute fonts under :/fonts.
-function(embed_windows_resources target)
-    set_source_files_properties(${QTBASE_RU_QM} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
-    qt_add_resources(${target} qt_translations PREFIX /translations FILES ${QTBASE_RU_QM})
-    foreach(file ${windows_fonts})
-        get_filename_component(name ${file} NAME)
-        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
-    endforeach()
-    qt_add_resources(${target} substitute_fonts PREFIX /fonts FILES ${windows_fonts})
-endfunction()
+# Russian texts and the substitute fonts (cmake/EmbeddedAssets.cmake), by
+# embed_assets(plotcore windows) in core/CMakeLists.txt.
+include(EmbeddedAssets)
 
 # embed_explorer_icon(PROGRAM ID ICONS_DIR): the program's icon as Explorer shows it, from the PNG
 # icons of every size, in an .ico built into the program by a resource script.

@@ -6,10 +6,9 @@
 # Russian and English, and the licences of the fonts built into the programs.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/README.txt DESTINATION .)
-foreach(licence ${windows_font_licences})
-    string(REGEX MATCH "^[^=]*" font "${licence}")
-    string(REGEX REPLACE "^[^=]*=" "" file "${licence}")
-    install(FILES ${file} DESTINATION fonts RENAME "${font}.txt")
+foreach(package ${embedded_font_packages})
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION fonts
+        RENAME "${${package}_licence}.txt")
 endforeach()
 
 set(CPACK_GENERATOR ZIP NSIS)

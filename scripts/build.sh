@@ -9,25 +9,31 @@
 #   --sanitize   build with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-dir=$root/build
-setup=()
-options=(-DREQUIRE_ALL_PARTS=OFF)
+tests=false
+sanitize=false
 for arg in "$@"; do
     case $arg in
-    --tests)
-        setup=(--tests)
-        options+=(-DREQUIRE_ALL_PARTS=ON)
-        ;;
-    --sanitize)
-        dir=$root/build-sanitize
-        options+=(-DSANITIZE=ON)
-        ;;
+    --tests) tests=true ;;
+    --sanitize) sanitize=true ;;
     *)
         echo "usage: $0 [--tests] [--sanitize]" >&2
         exit 2
         ;;
     esac
 done
+# The configure presets (CMakePresets.json): native and tests build into build/, sanitize
+# into build-sanitize/; a sanitized build without --tests lets optional parts go missing.
+setup=()
+options=()
+if $sanitize; then
+    preset=sanitize dir=$root/build-sanitize
+    $tests || options=(-DREQUIRE_ALL_PARTS=OFF)
+elif $tests; then
+    preset=tests dir=$root/build
+else
+    preset=native dir=$root/build
+fi
+$tests && setup=(--tests)
 bash "$root/scripts/setup.sh" "${setup[@]}"
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+cmake -S "$root" --preset "$preset" "${options[@]}"
 cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -170,15 +170,16 @@ as_builder() {
 # Debian 13 gives its users umask 002 (a group of their own), Debian 12 022.
 umask_of() { if [ "$1" = debian13 ]; then echo 002; else echo 022; fi; }
 
-# What each target runs: the README's test command natively, or the same build and
-# tests cross-built with the toolchain file.
+# What each target runs: the README's test command natively, into build/, or the same
+# build and tests cross-built with the toolchain file, the arm64 configure preset
+# (CMakePresets.json), into build-arm64/.
+build_of() { if [ "$1" = arm64 ]; then echo build-arm64; else echo build; fi; }
 test_command() {
     case $1 in
     i386 | debian13) echo "bash scripts/test.sh" ;;
     arm64)
-        echo "cmake -S . -B build --toolchain cmake/toolchains/aarch64-linux-gnu.cmake" \
-            "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=ON" \
-            "&& cmake --build build && cd build && ctest --output-on-failure"
+        echo "cmake --preset arm64 && cmake --build build-arm64 && cd build-arm64" \
+            "&& ctest --output-on-failure"
         ;;
     esac
 }
@@ -253,7 +254,7 @@ for arch in "$@"; do
     # The package test made the package for this architecture, and lintian passed it.
     if [ "$result" -eq 0 ] &&
         ! grep -q "^package: calculusplots_[^ ]*_$(package_arch_of "$arch")\.deb holds both programs and is lintian-clean" \
-            "$root/tmp/src/build/Testing/Temporary/LastTest.log"; then
+            "$root/tmp/src/$(build_of "$arch")/Testing/Temporary/LastTest.log"; then
         echo "the package test made no lintian-clean package for $arch" >>"$log"
         result=1
     fi

@@ -11,9 +11,8 @@ dir=$root/build-package
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 bash "$root/scripts/setup.sh" --package
 # Every part this build has must be there: a package without Debian's hardening flags
-# fails here rather than later.
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=ON \
-    -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+# fails here rather than later (the package preset, CMakePresets.json).
+cmake -S "$root" --preset package >/dev/null
 cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 (cd "$dir" && cpack -G DEB >cpack.log 2>&1) || { cat "$dir/cpack.log" >&2; exit 1; }
 sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$dir/cpack.log"

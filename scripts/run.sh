@@ -14,7 +14,7 @@ if [[ ! $program =~ ^[a-z0-9]+$ ]] || [ ! -f "$root/$program/program.cpp" ]; the
     exit 2
 fi
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREQUIRE_ALL_PARTS=OFF >/dev/null
+cmake -S "$root" --preset native >/dev/null
 cmake --build "$root/build" --target programs \
     --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 exec "$root/build/$program/$program"

@@ -17,13 +17,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 test=false
 setup_args=()
-testing=OFF
+preset=browser
 case ${1:-} in
 "") ;;
 --test)
     test=true
     setup_args=(--tests)
-    testing=ON
+    preset=browser-tests
     ;;
 *)
     echo "usage: $0 [--test]" >&2
@@ -75,10 +75,10 @@ static_qt web
 qt=$qt_prefix
 cache_forget_other "$build" "$qt"
 
-# The programs, and with --test the tests, into build-web/.
-step "configuring the browser build" cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing
+# The programs, and with --test the tests, into build-web/: the browser and browser-tests
+# presets (CMakePresets.json), with the cached Qt's toolchain.
+step "configuring the browser build" cmake -S "$root" --preset "$preset" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
 step "building the programs for the browser" cmake --build "$build" --parallel "$(nproc)"
 
 sizes() {

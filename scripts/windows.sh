@@ -59,18 +59,17 @@ static_qt windows
 qt=$qt_prefix
 cache_forget_other "$build" "$qt"
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-toolchain=$root/cmake/windows-x64-toolchain.cmake
 
 # --- The programs and their tests, cross-built --------------------------------------------
-step "configuring the programs' Windows build" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-    -DBUILD_BENCHMARKS=OFF -DREQUIRE_ALL_PARTS=ON
+# The windows preset (CMakePresets.json), with the cached Qt and the host's Qt CMake files.
+step "configuring the programs' Windows build" cmake -S "$root" --preset windows \
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
 step "building the programs for Windows" cmake --build "$build" --parallel "$jobs"
 
 # --- The tests under wine -----------------------------------------------------------------
 if [ -n "$tests" ]; then
     # The tests' wine prefix, made before they start in parallel.
-    step "making the tests' wine prefix" bash "$root/tests/windows/wine.sh" "$build/wine" cmd /c exit
+    step "making the tests' wine prefix" bash "$root/tests/wine/wine.sh" "$build/wine" cmd /c exit
     step "the tests under wine" ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$jobs}"
 fi
 
@@ -86,7 +85,7 @@ mv "$build/packages/$(basename "$setup")" "$setup"
 # The installer in a real window: installed silently into a new wine prefix, both programs
 # driven there, then uninstalled.
 if [ -n "$tests" ]; then
-    step "the installer's test" bash "$root/tests/windows/installer.sh" "$setup" "$build/windowgeometry.exe" \
+    step "the installer's test" bash "$root/tests/wine/installer.sh" "$setup" "$build/windowgeometry.exe" \
         "$root/tests/reference/expected.tsv"
 fi
 

@@ -6,7 +6,7 @@
 # (moc, rcc, uic) coming from the build machine's qt6-base-dev-tools. The tests run under
 # qemu-user (qemu-user-static); the test scripts that start the programs themselves need
 # qemu's binfmt handler for arm64 to be registered.
-#   cmake -S . -B build-arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake
+#   cmake --preset arm64    (CMakePresets.json: into build-arm64/ with this file)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)

@@ -4,6 +4,7 @@
 #include "core/startup/application.h"
 
 #include "core/export/graphexport.h"
+#include "core/startup/platform.h"
 #include "core/window/fonts.h"
 
 #include <QApplication>
@@ -11,30 +12,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#ifdef Q_OS_WASM
-#include <emscripten.h>
-
-namespace {
-
-// In a browser QApplication::exec() hands control back to the page and never returns, so
-// quitting would leave a window that no longer answers. The program ends instead, and the
-// page says so.
-class EndInBrowser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
-            emscripten_force_exit(0);
-        return false;
-    }
-};
-
-} // namespace
-#endif
 
 void prepareApplication(QApplication &app, const ProgramInfo &program)
 {
@@ -54,9 +31,7 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
         icon.addFile(icons.filePath(file));
     QApplication::setWindowIcon(icon);
 
-#ifdef Q_OS_WASM
-    app.installEventFilter(new EndInBrowser(&app));
-#endif
+    endWhenQuitting(app);
     installFontSubstitutes();
     graphexport::prepareFileWriting();
     // The windows speak Russian whatever the user's locale, so Qt's texts do too. On
@@ -65,8 +40,7 @@ void prepareApplication(QApplication &app, const ProgramInfo &program)
     // Debian's copy, or the one built into the program on Windows and in the browser.
     if (translator->load(QStringLiteral("qtbase_ru"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")) ||
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/browser/translations")))
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
 }
 

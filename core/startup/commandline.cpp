@@ -3,59 +3,22 @@
 
 #include "core/startup/commandline.h"
 
+#include "core/startup/platform.h"
 #include "core/startup/qtoptions.h"
 #include "core/startup/startuptexts.h"
 
 #include <QCommandLineParser>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
 // The program's own options, none of which takes a value.
 const QStringList ownFlags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
                               QStringLiteral("version"), QStringLiteral("help-all")};
-
-#ifndef Q_OS_WIN
-bool hasGraphicalSession(const QString &platforms, const QString &display,
-                         const QString &waylandDisplay)
-{
-    if (!display.isEmpty() || !waylandDisplay.isEmpty())
-        return true;
-    // Qt tries the platforms of a list like "wayland;offscreen" in turn. A platform that
-    // needs no display server is left to Qt, which says itself when it has no such plugin.
-    const QStringList names = platforms.split(u';', Qt::SkipEmptyParts);
-    return !names.isEmpty() && !std::all_of(names.begin(), names.end(), needsDisplayServer);
-}
-#else
-// A program of the Windows desktop starts without a console. What it prints before its
-// window opens goes to the console of the command prompt that started it, in UTF-8, unless
-// it already goes somewhere (a pipe or a file).
-void useParentConsole()
-{
-    const auto unset = [](DWORD which) {
-        const HANDLE handle = GetStdHandle(which);
-        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
-    };
-    const bool output = unset(STD_OUTPUT_HANDLE);
-    const bool error = unset(STD_ERROR_HANDLE);
-    if ((!output && !error) || !AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    SetConsoleOutputCP(CP_UTF8);
-    if (output)
-        std::freopen("CONOUT$", "w", stdout);
-    if (error)
-        std::freopen("CONOUT$", "w", stderr);
-}
-#endif
 
 QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inRussian)
 {
@@ -182,9 +145,8 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return commandLineError(texts.unexpectedArgument, extra.first());
 
-#ifndef Q_OS_WIN
     // The command line's -platform and -display count before the environment, as in Qt;
-    // an empty -display leaves xcb with DISPLAY. Windows has no display server to miss.
+    // an empty -display leaves xcb with DISPLAY.
     const auto setting = [&](const char *option, const char *variable) {
         const QString name = QString::fromLatin1(option);
         const QString value = parser.value(name);
@@ -198,7 +160,6 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
                              environment.value(QStringLiteral("WAYLAND_DISPLAY"))))
         return EarlyExit{1, QString(),
                          command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'};
-#endif
     return std::nullopt;
 }
 
@@ -224,9 +185,7 @@ std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char
         checkStart(program, decodedArguments(argc, argv, environment), environment);
     if (!early)
         return std::nullopt;
-#ifdef Q_OS_WIN
-    useParentConsole();
-#endif
+    attachParentConsole();
     // The help and the version are UTF-8, the texts' own; an error line carries what the
     // user typed, byte for byte where the terminal is not UTF-8, and its texts are then
     // English and plain ASCII.

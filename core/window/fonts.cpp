@@ -3,24 +3,13 @@
 
 #include "core/window/fonts.h"
 
-#include <QDir>
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include "core/window/platformfonts.h"
+
 #include <QStringList>
 
 void installFontSubstitutes()
 {
-#ifdef Q_OS_WASM
-    // A browser has none of the system's fonts: the browser build embeds the ones below.
-    const QDir embedded(QStringLiteral(":/browser/fonts"));
-    for (const QString &file : embedded.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(embedded.filePath(file));
-    // Qt's own texts (warnings, menus) would be in Qt's browser default, Bitstream Vera
-    // Sans, which has no Cyrillic: they take DejaVu Sans, which Qt builds in, as on Debian.
-    QFont font = QGuiApplication::font();
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    QGuiApplication::setFont(font);
-#endif
+    addPlatformFonts();
     // Qt consults these only when a family is missing. Cambria's usual stand-in on Linux
     // has no Cyrillic, so it goes to a Cyrillic serif instead.
     const struct {
@@ -34,13 +23,6 @@ void installFontSubstitutes()
     };
     for (const auto &[family, substitutes] : table)
         QFont::insertSubstitutions(QString::fromLatin1(family), substitutes);
-#ifdef Q_OS_WIN
-    // Windows has the layouts' families on most machines; the stand-ins ship inside the
-    // program for those that lack one.
-    const QDir shipped(QStringLiteral(":/fonts"));
-    for (const QString &file : shipped.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(shipped.filePath(file));
-#endif
 }
 
 QFont makeFont(const FontSpec &spec)

@@ -51,7 +51,7 @@ static_qt_compilers() {
     case $1 in
     windows)
         echo "g++ $(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
-        cat "$static_qt_project/cmake/windows-x64-toolchain.cmake"
+        cat "$static_qt_windows_toolchain"
         ;;
     web)
         local p
@@ -159,7 +159,7 @@ EOF
     mkdir -p "$work/build/qtbase" "$work/build/qtsvg"
     local cmake_args=(-DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake")
     [ "$target" = windows ] &&
-        cmake_args+=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$static_qt_project/cmake/windows-x64-toolchain.cmake")
+        cmake_args+=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$static_qt_windows_toolchain")
     (cd "$work/build/qtbase" && step "configuring Qt's base module for $words" \
         "$work/src/qtbase/configure" -prefix "$work/qt" -qt-host-path /usr "${options[@]}" \
         -- "${cmake_args[@]}")
@@ -175,6 +175,8 @@ EOF
 }
 
 static_qt_project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# The Windows Qt's toolchain, the programs' own; its text is part of that Qt's key.
+static_qt_windows_toolchain=$static_qt_project/cmake/toolchains/x86_64-w64-mingw32.cmake
 
 static_qt() {
     local target=$1 key name started=$SECONDS

@@ -13,8 +13,8 @@ if [ -z "${CALCULUSPLOTS_ATSPI_SESSION:-}" ]; then
     exec env CALCULUSPLOTS_ATSPI_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb.sh
+source "$here/../support/xvfb.sh"
 work=$(xvfb_scratch)
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

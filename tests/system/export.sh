@@ -12,8 +12,8 @@ set -euo pipefail
 geometry=$1
 shift
 
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 work=$(xvfb_scratch)
 # shellcheck source=SCRIPTDIR/windowdriver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windowdriver.sh"

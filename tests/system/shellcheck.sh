@@ -29,7 +29,7 @@ printf '%s\n' "${scripts[@]}" | grep -q -x -F .ci/run ||
     { echo "the shell scripts were not found: .ci/run is not among them"; exit 1; }
 
 # A script that starts with a shebang is meant to be run, so it has its run bit; one that is
-# only sourced, such as scripts/xvfb.sh, names its shell in a shellcheck directive instead.
+# only sourced, such as tests/support/xvfb.sh, names its shell in a shellcheck directive instead.
 failed=0
 for script in "${scripts[@]}"; do
     if head -n 1 "$script" | grep -q '^#!' && [ ! -x "$script" ]; then

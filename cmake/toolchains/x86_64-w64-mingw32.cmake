@@ -20,6 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # The tests run under wine, in a wine prefix of the build folder's own
-# (tests/windows/wine.sh).
+# (tests/wine/wine.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    bash ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine.sh ${CMAKE_BINARY_DIR}/wine)
+    bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/wine/wine.sh ${CMAKE_BINARY_DIR}/wine)

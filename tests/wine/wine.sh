@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under wine as the tests need it: CTest's emulator for the Windows
-# build (cmake/windows-x64-toolchain.cmake). Wine hands a Windows program no variable whose
-# name starts with QT_ unless it is written WINEQT_, so each is passed on that way too; Qt on
-# Windows writes its messages and test results to the debugger unless told to use the
-# standard error. The wine prefix is the build's own, made on first use.
+# build (cmake/toolchains/x86_64-w64-mingw32.cmake). Wine hands a Windows program no
+# variable whose name starts with QT_ unless it is written WINEQT_, so each is passed on that
+# way too; Qt on Windows writes its messages and test results to the debugger unless told to
+# use the standard error. The wine prefix is the build's own, made on first use.
 # usage: wine.sh PREFIX PROGRAM [ARGUMENT...]
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGUMENT...]" >&2; exit 2; }

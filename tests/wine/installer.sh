@@ -14,8 +14,8 @@ set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 SETUP.exe WINDOWGEOMETRY.exe EXPECTED.tsv" >&2; exit 2; }
 setup=$1 geometry=$2 reference=$3
 
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 work=$(xvfb_scratch)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # wine writes Windows' file names in the character set that the locale's name gives: with
