@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/startup/programinfo.h"
+#include "core/window/programinfo.h"
 
 #include <QProcessEnvironment>
 #include <QString>

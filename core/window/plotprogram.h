@@ -5,8 +5,8 @@
 
 #include "core/drawing/keptdrawing.h"
 #include "core/drawing/worldmap.h"
-#include "core/startup/programinfo.h"
 #include "core/window/controltable.h"
+#include "core/window/programinfo.h"
 
 #include <QSize>
 #include <QString>
