@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/drawing/picture.h"
+#include "core/window/controltable.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,10 +15,21 @@
 #include <QTest>
 #include <QWidget>
 
-/// Drives a window as a user does: finds controls by name, types and clicks.
+#include <span>
+
+/// Drives a window as a user does: finds controls by name, types and clicks. Its layout
+/// table says which boxes are the inputs and which shows the result.
 class FormDriver {
 public:
-    explicit FormDriver(QWidget *form) : m_form(form) {}
+    FormDriver(QWidget *form, std::span<const ControlSpec> layout) : m_form(form)
+    {
+        for (const ControlSpec &spec : layout) {
+            if (spec.role == ControlSpec::Input)
+                m_inputs << QString::fromLatin1(spec.name);
+            else if (spec.role == ControlSpec::Result)
+                m_result = QString::fromLatin1(spec.name);
+        }
+    }
 
     /// The window itself.
     QWidget *form() const { return m_form; }
@@ -32,11 +44,12 @@ public:
     }
     Picture *picture() const { return m_form->findChild<Picture *>("Picture1"); }
 
-    /// Replaces the text of each box in order, Text1 first, by typing it.
+    /// Replaces the text of each input box in the layout's order, the first first, by
+    /// typing it.
     void type(const QStringList &texts) const
     {
         for (int i = 0; i < texts.size(); ++i) {
-            QLineEdit *edit = box(qPrintable(QString("Text%1").arg(i + 1)));
+            QLineEdit *edit = box(qPrintable(m_inputs.at(i)));
             edit->clear();
             QTest::keyClicks(edit, texts[i]);
         }
@@ -44,7 +57,7 @@ public:
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void graph() const { click("Command1"); }
     void area() const { click("Command4"); }
-    QString result() const { return box("Text6")->text(); }
+    QString result() const { return box(qPrintable(m_result))->text(); }
 
     /// Whether any device pixel of the logical pixel holding the world point, or of its
     /// neighbours within reach, is red.
@@ -98,13 +111,13 @@ public:
         return {};
     }
 
-    /// The accessible names of Text1 to Text6, with "(no description)" after any box that
-    /// has no accessible description.
+    /// The accessible names of the input boxes and then the result box, with
+    /// "(no description)" after any box that has no accessible description.
     QStringList accessibleNames() const
     {
         QStringList names;
-        for (int i = 1; i <= 6; ++i) {
-            const QLineEdit *edit = box(qPrintable(QString("Text%1").arg(i)));
+        for (const QString &name : m_inputs + QStringList{m_result}) {
+            const QLineEdit *edit = box(qPrintable(name));
             names << edit->accessibleName() +
                          (edit->accessibleDescription().isEmpty() ? " (no description)" : "");
         }
@@ -126,4 +139,6 @@ public:
 
 private:
     QWidget *m_form;
+    QStringList m_inputs;
+    QString m_result;
 };

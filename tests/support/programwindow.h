@@ -49,7 +49,7 @@ public:
     enum Readiness { Exposed, Active };
 
     /// Creates the window of the program whose command is program.
-    explicit ProgramWindow(const QString &program) : ProgramWindow(create(program)) {}
+    explicit ProgramWindow(const QString &program) : ProgramWindow(describe(program)) {}
 
     /// Shows the window and waits until it is as ready as asked; false when it does not
     /// come up in time.
@@ -63,15 +63,16 @@ public:
     }
 
 private:
-    explicit ProgramWindow(std::unique_ptr<QWidget> window)
-        : FormDriver(window.get()), m_window(std::move(window))
+    // The driver learns the boxes' roles from the description the window is built from.
+    explicit ProgramWindow(const PlotProgram &description)
+        : FormDriver(new FormulaWindow(description), description.layout), m_window(form())
     {
     }
 
-    static std::unique_ptr<QWidget> create(const QString &program)
+    static const PlotProgram &describe(const QString &program)
     {
         if (const PlotProgram *description = plotProgramNamed(program))
-            return std::make_unique<FormulaWindow>(*description);
+            return *description;
         qFatal("no program is named %s", qPrintable(program));
     }
 
