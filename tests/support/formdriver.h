@@ -54,6 +54,15 @@ public:
             QTest::keyClicks(edit, texts[i]);
         }
     }
+    /// Types texts as type() does, and filler into every input box after them: for a test
+    /// that needs some numbers in the first boxes and any number in the others.
+    void typeFilled(const QStringList &texts, const QString &filler) const
+    {
+        QStringList all = texts;
+        while (all.size() < m_inputs.size())
+            all << filler;
+        type(all);
+    }
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void graph() const { click("Command1"); }
     void area() const { click("Command4"); }

@@ -303,12 +303,12 @@ void TestAccessibility::shouldKeepTheDescriptionWhenNothingIsDrawn()
 
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Exposed));
-    window.type({"1", "0", "0", "0", "2"});
+    window.typeFilled({"1", "0", "0", "0", "2"}, "0");
     window.graph();
     const QString drawn = canvasText(window, QAccessible::Description);
     QVERIFY2(drawn.contains("a = 1, b = 0, c = 0"), qPrintable(drawn));
 
-    window.type({"5", "5", "x", "5", "5"});
+    window.typeFilled({"5", "5", "x"}, "5");
     {
         MessageCatcher catcher;
         window.graph();
