@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 /// Every program, by the names the data tables give them: their commands.
@@ -29,6 +30,17 @@ inline void addProgramRows()
     QTest::addColumn<QString>("program");
     for (const QString &program : programs)
         QTest::newRow(qPrintable(program)) << program;
+}
+
+/// Starts a data table as addProgramRows() does, with rows only for the programs that
+/// covered accepts: a test whose figures are worked out for particular programs covers
+/// those, and a program added later brings figures of its own.
+inline void addProgramRows(const std::function<bool(const QString &)> &covered)
+{
+    QTest::addColumn<QString>("program");
+    for (const QString &program : programs)
+        if (covered(program))
+            QTest::newRow(qPrintable(program)) << program;
 }
 
 /// What a test of the windows sets up once, in initTestCase: the font substitutes the

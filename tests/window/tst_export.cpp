@@ -268,9 +268,16 @@ QList<QStringList> graphs(const QString &program)
         return {{"1", "0", "-4", "-1", "2"},
                 {"-0.5", "2", "3", "-5", "4.5"},
                 {"300", "-2", "-7", "0.25", "9"}};
-    return {{"1", "0", "-4", "1", "2"},
-            {"0", "1", "1", "2", "-1"},
-            {"-300", "0", "7", "40", "0"}};
+    if (program == QLatin1String("crossplot"))
+        return {
+            {"1", "0", "-4", "1", "2"}, {"0", "1", "1", "2", "-1"}, {"-300", "0", "7", "40", "0"}};
+    return {};
+}
+
+// Whether the program has graphs above, which the tests that export them need.
+bool graphed(const QString &program)
+{
+    return !graphs(program).isEmpty();
 }
 
 } // namespace
@@ -296,8 +303,9 @@ void TestExport::shouldTakeOutWhatTheCanvasShows_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("graphCount");
     for (const QString &program : programs)
-        for (int count : {0, 1, 3})
-            QTest::addRow("%s, %d graphs", qPrintable(program), count) << program << count;
+        if (graphed(program))
+            for (int count : {0, 1, 3})
+                QTest::addRow("%s, %d graphs", qPrintable(program), count) << program << count;
 }
 
 void TestExport::shouldTakeOutWhatTheCanvasShows()
@@ -467,6 +475,8 @@ void TestExport::shouldDrawEachFigureOnce_data()
     QTest::addColumn<QList<int>>("drawn"); // the graphs drawn, by their number in graphs()
     QTest::addColumn<QList<int>>("shown"); // the graphs that show the same picture
     for (const QString &program : programs) {
+        if (!graphed(program))
+            continue;
         QTest::addRow("%s, one graph three times", qPrintable(program))
             << program << QList<int>{0, 0, 0} << QList<int>{0};
         // Drawn again over the second, the first covers the second where they meet.
@@ -514,7 +524,7 @@ void TestExport::shouldDrawEachFigureOnce()
 
 void TestExport::shouldLeaveOutLabelsTheAreaCutsOff_data()
 {
-    addProgramRows();
+    addProgramRows(graphed);
 }
 
 void TestExport::shouldLeaveOutLabelsTheAreaCutsOff()
@@ -682,9 +692,10 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("failure");
     for (const QString &program : programs)
-        for (const char *failure : {"folder that cannot be written", "unknown extension",
-                                    "replacement declined", "disk full", "name too long"})
-            QTest::addRow("%s, %s", qPrintable(program), failure) << program << failure;
+        if (graphed(program))
+            for (const char *failure : {"folder that cannot be written", "unknown extension",
+                                        "replacement declined", "disk full", "name too long"})
+                QTest::addRow("%s, %s", qPrintable(program), failure) << program << failure;
 }
 
 void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
@@ -927,7 +938,7 @@ void TestExport::shouldKeepCtrlCForTheTextBoxes()
 
 void TestExport::shouldDoNothingWhenPrintingIsCancelled_data()
 {
-    addProgramRows();
+    addProgramRows(graphed);
 }
 
 void TestExport::shouldDoNothingWhenPrintingIsCancelled()
@@ -951,6 +962,8 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
     for (const QString &program : programs) {
+        if (!graphed(program))
+            continue;
         QTest::addRow("%s, replacing a file", qPrintable(program)) << program << ""
                                                                    << "";
         QTest::addRow("%s, disk full", qPrintable(program)) << program << "disk full"

@@ -139,6 +139,9 @@ void TestFormulaWindow::shouldRefuseBadInput_data()
     QTest::addColumn<QString>("message");
 
     for (const QString &program : programs) {
+        // The boxes and quantities below are those of the programs with a first graph.
+        if (!firstGraph.contains(program))
+            continue;
         const bool area = program == "areaplot";
         const auto row = [&](const char *name, int box, const QString &text,
                              const QString &message) {

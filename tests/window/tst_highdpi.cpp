@@ -254,7 +254,8 @@ void TestHighDpi::shouldShowFocusWithoutTintingTheGraph_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("style");
     for (const QString &style : QStyleFactory::keys())
-        for (const QString &program : programs)
+        // The graph and the way by Tab to the canvas are those of these two windows.
+        for (const QString &program : QStringList{"areaplot", "crossplot"})
             QTest::newRow(qPrintable(program + ' ' + style)) << program << style;
 }
 

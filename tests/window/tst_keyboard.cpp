@@ -48,11 +48,15 @@ struct Key {
     Qt::KeyboardModifiers modifiers;
 };
 
-// The texts of a figure whose area is 9 (areaplot) or 32/3 (crossplot).
+// The texts of a figure whose area is 9 (areaplot) or 32/3 (crossplot); none for another
+// program, which the tests of a figure do not cover.
 QStringList figure(const QString &program)
 {
-    return program == "areaplot" ? QStringList{"1", "0", "0", "0", "3"}
-                                 : QStringList{"1", "0", "0", "0", "4"};
+    if (program == "areaplot")
+        return {"1", "0", "0", "0", "3"};
+    if (program == "crossplot")
+        return {"1", "0", "0", "0", "4"};
+    return {};
 }
 
 // The ways a user puts a text into a box at once.
@@ -133,10 +137,11 @@ void TestKeyboard::shouldPressTheFocusedButton_data()
         {"Space", {Qt::Key_Space, Qt::NoModifier}},
     }};
     for (const QString &program : programs)
-        for (const char *button : buttons)
-            for (const auto &[name, key] : keys)
-                QTest::addRow("%s, %s, %s", qPrintable(program), button, name)
-                    << program << button << key;
+        if (!figure(program).isEmpty())
+            for (const char *button : buttons)
+                for (const auto &[name, key] : keys)
+                    QTest::addRow("%s, %s, %s", qPrintable(program), button, name)
+                        << program << button << key;
 }
 
 void TestKeyboard::shouldPressTheFocusedButton()
@@ -321,6 +326,8 @@ void TestKeyboard::shouldRefuseAnOverlongEdit_data()
     const QString refused = "Текст в поле %1 не изменён: он стал бы слишком длинным "
                             "(знаков: %2, а допустимо не больше 100\u00a0000).";
     for (const QString &program : programs) {
+        if (figure(program).isEmpty())
+            continue;
         const QString box = program == "areaplot" ? "Text4" : "Text5";
         const QString quantity = program == "areaplot" ? "x0" : "m";
         for (const auto &[name, entry] : entries) {

@@ -403,7 +403,9 @@ void TestWindowLayout::shouldUseCyrillicFonts()
 
 void TestWindowLayout::shouldTabThroughTheFormulas_data()
 {
-    addProgramRows();
+    // The order below is that of these two windows' designs.
+    addProgramRows(
+        [](const QString &program) { return program == "areaplot" || program == "crossplot"; });
 }
 
 void TestWindowLayout::shouldTabThroughTheFormulas()
