@@ -178,12 +178,17 @@ void TestKeyboard::shouldPressNothingWithEnterInATextBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<Key>("key");
 
-    for (const QString &program : programs)
-        for (int box = 1; box <= 6; ++box) {
-            QTest::addRow("%s, Text%d, Enter", qPrintable(program), box)
-                << program << QString("Text%1").arg(box) << Key{Qt::Key_Return, Qt::NoModifier};
-            QTest::addRow("%s, Text%d, keypad Enter", qPrintable(program), box)
-                << program << QString("Text%1").arg(box) << Key{Qt::Key_Enter, Qt::KeypadModifier};
+    // Every text box of each program's layout, the inputs and the result.
+    for (const PlotProgram *description : plotPrograms())
+        for (const ControlSpec &spec : description->layout) {
+            if (spec.kind != ControlSpec::TextBox)
+                continue;
+            const QString program = QString::fromLatin1(description->info.command);
+            QTest::addRow("%s, %s, Enter", qPrintable(program), spec.name)
+                << program << QString::fromLatin1(spec.name) << Key{Qt::Key_Return, Qt::NoModifier};
+            QTest::addRow("%s, %s, keypad Enter", qPrintable(program), spec.name)
+                << program << QString::fromLatin1(spec.name)
+                << Key{Qt::Key_Enter, Qt::KeypadModifier};
         }
 }
 
