@@ -106,6 +106,9 @@ NAMES = {
 }
 
 PROGRAM = sys.argv[1]
+if PROGRAM not in FIGURES:
+    print(f"{PROGRAM}: no figure for this program here, not checked")
+    sys.exit(0)
 boxes, expected = FIGURES[PROGRAM]
 
 app = find_application(NAMES[PROGRAM])

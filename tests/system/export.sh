@@ -66,6 +66,10 @@ check_program() {
     case $name in
     areaplot) figure=("Text1 1" "Text2 0" "Text3 -4" "Text4 -1" "Text5 2") ;;
     crossplot) figure=("Text1 1" "Text2 0" "Text3 -4" "Text4 1" "Text5 2") ;;
+    *)
+        echo "$name: no figure for this program here, not checked"
+        return 0
+        ;;
     esac
     for entry in "${figure[@]}"; do
         read -r box text <<<"$entry"

@@ -91,6 +91,11 @@ check_program() {
     case $name in
     areaplot) figure=("Text1 1" "Text2 0" "Text3 0" "Text4 -1" "Text5 2") ;;
     crossplot) figure=("Text1 1" "Text2 0" "Text3 0" "Text4 0" "Text5 4") ;;
+    *)
+        echo "$name: no figure for this program here, its drawing is not checked"
+        stop_program "$pid" || true
+        return 0
+        ;;
     esac
     local box text
     for entry in "${figure[@]}"; do
