@@ -68,9 +68,16 @@ int main(int argc, char *argv[])
     printRect("Picture1.area", area);
 
     // The world window is the one every graph command sets; any figure will do.
-    for (int i = 1; i <= 5; ++i)
-        form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i))->setText(QStringLiteral("0"));
-    form->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    // Every input box, and then the graph button, as the layout's roles name them.
+    QPushButton *graphButton = nullptr;
+    for (const ControlSpec &spec : description->layout) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (spec.role == ControlSpec::Input)
+            form->findChild<QLineEdit *>(name)->setText(QStringLiteral("0"));
+        else if (spec.role == ControlSpec::GraphCommand)
+            graphButton = form->findChild<QPushButton *>(name);
+    }
+    graphButton->click();
     const WorldMap map = picture->worldMap();
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::optional<double> x = number(argv[i]);
