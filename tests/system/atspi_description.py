@@ -16,6 +16,7 @@ Run with Debian's /usr/bin/python3, which has pyatspi.
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 import pyatspi
 from gi.repository import GLib
@@ -99,11 +100,15 @@ def run_loop_until(done, seconds):
     return done()
 
 
-# What a screen reader calls each program: its menu entry's Russian name.
-NAMES = {
-    "areaplot": "Площадь под параболой",
-    "crossplot": "Площадь между параболой и прямой",
-}
+def menu_name(program):
+    """What a screen reader calls the program: its menu entry's Russian name."""
+    entry = (Path(__file__).resolve().parents[2] / program / "data"
+             / f"org.calculusplots.{program}.desktop")
+    for line in entry.read_text(encoding="utf-8").splitlines():
+        if line.startswith("Name[ru]="):
+            return line[len("Name[ru]="):]
+    fail(f"{entry} has no Name[ru]")
+
 
 PROGRAM = sys.argv[1]
 if PROGRAM not in FIGURES:
@@ -111,7 +116,7 @@ if PROGRAM not in FIGURES:
     sys.exit(0)
 boxes, expected = FIGURES[PROGRAM]
 
-app = find_application(NAMES[PROGRAM])
+app = find_application(menu_name(PROGRAM))
 canvas = find(app, pyatspi.ROLE_IMAGE, CANVAS)
 if canvas.description != EMPTY:
     fail(f"before any graph the canvas says {canvas.description!r}")
