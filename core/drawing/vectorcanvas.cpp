@@ -4,7 +4,6 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include "core/drawing/clipping.h"
-#include "core/drawing/picture.h"
 
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -20,7 +19,7 @@ namespace {
 
 QRgb rgbOf(std::optional<QRgb> colour)
 {
-    return colour.value_or(Picture::foreground);
+    return colour.value_or(Canvas::foreground);
 }
 
 // How far, in pixels, a straightened path may pass from the centre of a pixel it stands
@@ -156,7 +155,7 @@ void VectorCanvas::PrintNumber(int n)
     if (!ink.intersects(QRectF(QPointF(0, 0), QSizeF(m_area))))
         return;
     m_figures.push_back({.kind = Figure::Label,
-                         .colour = Picture::foreground,
+                         .colour = Canvas::foreground,
                          .chains = {{*m_current}},
                          .text = text});
 }
@@ -204,7 +203,7 @@ void VectorCanvas::finish()
 
     m_painter.save();
     m_painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(m_area)), Qt::IntersectClip);
-    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_area)), QColor(Picture::background));
+    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_area)), QColor(Canvas::background));
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, m_painter.device());
     // Figures of one colour that follow each other are one path: lines and chains stroked

@@ -43,5 +43,5 @@ void FormulaWindow::addGraphCommands()
 void FormulaWindow::copyGraph()
 {
     QGuiApplication::clipboard()->setMimeData(
-        graphexport::clipboardData(*m_picture, drawingTitle(), caption()));
+        graphexport::clipboardData(m_picture->scene(), drawingTitle(), caption()));
 }

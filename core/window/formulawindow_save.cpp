@@ -29,14 +29,15 @@ void FormulaWindow::saveGraphAs(const QString &path)
 }
 QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
-    GraphWork work(this, m_picture->drawings().size(), true);
+    GraphWork work(this, m_picture->scene().drawings().size(), true);
     switch (format) {
     case graphexport::Format::Png:
-        return graphexport::pngData(*m_picture);
+        return graphexport::pngData(m_picture->scene());
     case graphexport::Format::Svg:
-        return graphexport::svgData(*m_picture, drawingTitle(), caption(), work.progress());
+        return graphexport::svgData(m_picture->scene(), drawingTitle(), caption(), work.progress());
     case graphexport::Format::Pdf:
-        return graphexport::pdfData(*m_picture, drawingTitle(), caption(), work.progress());
+        return graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(), window()->font(),
+                                    work.progress());
     }
     return {};
 }
