@@ -7,7 +7,6 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QPageLayout>
@@ -116,48 +115,6 @@ private:
 };
 
 } // namespace
-
-std::optional<Format> formatOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return Format::Png;
-    if (suffix == QLatin1String("svg"))
-        return Format::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return Format::Pdf;
-    return std::nullopt;
-}
-
-QString suffixOf(Format format)
-{
-    switch (format) {
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
-
-QString savedFileName(const QString &typed, Format chosen)
-{
-    // Types a user may ask for by their extension that are not saved here: such a name is
-    // refused, not saved as, say, "graph.jpg.png".
-    static const QStringList otherTypes{
-        QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
-        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
-        QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
-        QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
-    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
-        return typed;
-    QString name = typed;
-    if (!name.endsWith(QLatin1Char('.')))
-        name += QLatin1Char('.');
-    return name + suffixOf(chosen);
-}
 
 QByteArray pngData(const Scene &scene)
 {

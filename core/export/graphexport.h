@@ -22,25 +22,9 @@ class QPagedPaintDevice;
 /// says in words what the graph shows).
 namespace graphexport {
 
-enum class Format { Png, Svg, Pdf };
-
 /// Told, while a vector drawing is made, how many of the picture's graphs are drawn of how
 /// many; returns false to stop, and then nothing is made.
 using Progress = std::function<bool(std::size_t done, std::size_t total)>;
-
-/// The format a file name asks for by its extension, in any case; nullopt for any other.
-std::optional<Format> formatOf(const QString &fileName);
-
-/// The extension of a format, without the dot.
-QString suffixOf(Format format);
-
-/// The file a name typed in the save dialog stands for, with the given type chosen there.
-/// A name that ends in the extension of a format keeps it, and that format is saved; one
-/// that ends in the extension of another picture or document type (.jpg, .bmp, …) is kept
-/// as typed, for the save to refuse. Any other name, one with a period in it too
-/// ("парабола a=1.5", "g."), gets the chosen type's extension, after its last period if it
-/// ends in one.
-QString savedFileName(const QString &typed, Format chosen);
 
 /// The drawing area's device pixels as a PNG file.
 QByteArray pngData(const Scene &scene);

@@ -17,8 +17,9 @@ void FormulaWindow::saveGraphAs(const QString &path)
     using graphexport::Format;
     const std::optional<Format> format = graphexport::formatOf(path);
     if (!format) {
-        showWarning(this, saveProblemTitle(),
-                    saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
+        showWarning(
+            this, saveProblemTitle(),
+            saveProblemText(path, graphexport::unknownExtensionReason(QFileInfo(path).suffix())));
         return;
     }
     const QByteArray data = graphData(*format);
@@ -30,14 +31,6 @@ void FormulaWindow::saveGraphAs(const QString &path)
 QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
     GraphWork work(this, m_picture->scene().drawings().size(), true);
-    switch (format) {
-    case graphexport::Format::Png:
-        return graphexport::pngData(m_picture->scene());
-    case graphexport::Format::Svg:
-        return graphexport::svgData(m_picture->scene(), drawingTitle(), caption(), work.progress());
-    case graphexport::Format::Pdf:
-        return graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(), window()->font(),
-                                    work.progress());
-    }
-    return {};
+    return graphexport::fileType(format).data(
+        {m_picture->scene(), drawingTitle(), caption(), window()->font()}, work.progress());
 }

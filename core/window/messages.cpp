@@ -225,21 +225,6 @@ QString saveTypeQuestion()
     return QStringLiteral("В каком виде сохранить график?");
 }
 
-QString pngFilter()
-{
-    return QStringLiteral("Рисунок PNG (*.png)");
-}
-
-QString svgFilter()
-{
-    return QStringLiteral("Векторный рисунок SVG (*.svg)");
-}
-
-QString pdfFilter()
-{
-    return QStringLiteral("Документ PDF (*.pdf)");
-}
-
 QString saveProblemTitle()
 {
     return QStringLiteral("График не сохранён");
@@ -266,15 +251,6 @@ QString saveProblemText(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось сохранить график в файл %1: %2. Построенные графики "
                           "остались на месте.")
         .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
-}
-
-QString unknownExtensionReason(const QString &suffix)
-{
-    const QString named = suffix.isEmpty()
-                              ? QStringLiteral("у имени файла нет расширения")
-                              : QStringLiteral("расширение %1 не знакомо")
-                                    .arg(QStringLiteral("«.") + suffix + QStringLiteral("»"));
-    return named + QStringLiteral(": график сохраняется в файлы .png, .svg и .pdf");
 }
 
 QString printProblemText()

@@ -60,13 +60,10 @@ QString copyGraphCommand();
 QString saveGraphCommand();
 QString printGraphCommand();
 
-/// The title of the save dialog, its choices of file type, and, where a browser downloads the
+/// The title of the save dialog and, where a browser downloads the
 /// file, the question which type to save.
 QString saveDialogTitle();
 QString saveTypeQuestion();
-QString pngFilter();
-QString svgFilter();
-QString pdfFilter();
 
 /// The titles of the warnings about saving and printing the graph.
 QString saveProblemTitle();
@@ -78,9 +75,6 @@ QString replaceFileQuestion(const QString &path);
 
 /// Why the graph was not saved in the file at path.
 QString saveProblemText(const QString &path, const QString &reason);
-
-/// The reason for a file name whose extension names none of the formats.
-QString unknownExtensionReason(const QString &suffix);
 
 /// Why the graph was not printed.
 QString printProblemText();
