@@ -5,8 +5,8 @@
 
 #include "core/window/formulawindow.h"
 
+#include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
-#include "core/window/messages.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -5,8 +5,9 @@
 
 #include "core/window/formulawindow.h"
 
+#include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
-#include "core/window/messages.h"
+#include "core/window/messagebox.h"
 
 #include <QDir>
 #include <QFileDialog>

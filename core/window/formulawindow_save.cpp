@@ -7,8 +7,9 @@
 #include "core/window/formulawindow.h"
 
 #include "core/drawing/picture.h"
+#include "core/export/exporttexts.h"
 #include "core/window/graphwork.h"
-#include "core/window/messages.h"
+#include "core/window/messagebox.h"
 
 #include <QFileInfo>
 
