@@ -3,7 +3,7 @@
 
 #include "areaplot/texts.h"
 
-#include "core/window/messages.h"
+#include "core/drawing/graphdescription.h"
 
 namespace areaplot {
 

@@ -54,13 +54,13 @@ void save(benchmark::State &state, Kind kind, bool repeated)
         QByteArray data;
         switch (kind) {
         case Png:
-            data = graphexport::pngData(picture);
+            data = graphexport::pngData(picture.scene());
             break;
         case Svg:
-            data = graphexport::svgData(picture, "areaplot", caption);
+            data = graphexport::svgData(picture.scene(), "areaplot", caption);
             break;
         case Pdf:
-            data = graphexport::pdfData(picture, "areaplot", caption);
+            data = graphexport::pdfData(picture.scene(), "areaplot", caption, form->font());
             break;
         }
         bytes = data.size();

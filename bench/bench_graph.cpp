@@ -95,10 +95,11 @@ void pixelLimit(benchmark::State &state)
 // One curve through the canvas, as a graph command traces it.
 void traceCurve(benchmark::State &state)
 {
-    Picture picture;
-    picture.resize(441, 449);
+    // The canvas's drawing area inside its two-pixel frame.
+    Scene scene;
+    scene.setArea(QSize(437, 445), 1.0);
     for (auto _ : state) {
-        PictureSession session(picture);
+        PictureSession session = scene.session();
         session.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
         TraceCurve(session, [](float x) { return parabolaAt(1, 0, 0, x); });
     }

@@ -3,7 +3,8 @@
 
 #include "crossplot/texts.h"
 
-#include "core/window/messages.h"
+#include "core/drawing/graphdescription.h"
+#include "core/window/inputwarnings.h"
 
 #include <cmath>
 

@@ -35,6 +35,11 @@ public:
     /// current point, in the foreground colour, leaving the pixels between glyphs untouched.
     virtual void PrintNumber(int n) = 0;
 
+    /// The colours of a drawing area that nothing is drawn on, and of what is drawn without
+    /// a colour of its own.
+    static constexpr QRgb background = 0xffffffff;
+    static constexpr QRgb foreground = 0xff000000;
+
     /// The text PrintNumber writes for n.
     static QString numberLabel(int n)
     {

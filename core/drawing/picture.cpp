@@ -3,8 +3,6 @@
 
 #include "core/drawing/picture.h"
 
-#include "core/drawing/picturesession.h"
-
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,8 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-
-#include <algorithm>
 
 namespace {
 
@@ -40,51 +36,15 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
         return true;
     }();
     Q_UNUSED(accessibleAsPicture);
-    // The tick labels' font; MS Sans Serif's stand-in where it is missing.
-    QFont labels(QStringLiteral("MS Sans Serif"));
-    labels.setPointSizeF(8.0);
-    labels.setBold(false);
-    labels.setItalic(false);
-    setFont(labels);
-}
-
-WorldMap Picture::worldMap() const
-{
-    // Without a world window, a world point is the centre of the pixel it names.
-    const QSize area = areaSize();
-    return WorldMap(m_window.value_or(pixelWindow(area)), area);
-}
-
-QImage &Picture::imageForDrawing()
-{
-    fitImage();
-    return m_image;
+    // The control's font is the one its tick labels are written in.
+    setFont(m_scene.labelFont());
 }
 
 void Picture::draw(const KeptDrawing &drawing)
 {
-    m_drawings.push_back(drawing);
-    PictureSession session(*this);
-    drawing.draw(session, drawing.inputs);
-}
-
-void Picture::replay(Canvas &canvas) const
-{
-    for (const KeptDrawing &drawing : m_drawings)
-        drawing.draw(canvas, drawing.inputs);
-}
-
-QImage Picture::shownImage() const
-{
-    // The drawing area's logical size at the image's ratio, as a drawing session covers it.
-    const qreal ratio = m_image.isNull() ? devicePixelRatioF() : m_image.devicePixelRatio();
-    if (m_image.isNull()) {
-        QImage empty((areaSize() * ratio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        empty.setDevicePixelRatio(ratio);
-        empty.fill(background);
-        return empty;
-    }
-    return m_image.copy(QRect(QPoint(0, 0), (areaSize() * ratio).boundedTo(m_image.size())));
+    fitScene();
+    m_scene.draw(drawing);
+    update();
 }
 
 void Picture::keyPressEvent(QKeyEvent *event)
@@ -101,34 +61,20 @@ void Picture::keyPressEvent(QKeyEvent *event)
     QFrame::keyPressEvent(event);
 }
 
-void Picture::fitImage()
+void Picture::fitScene()
 {
-    // The image only grows: a drawing area that shrinks and grows again finds its pixels.
-    const qreal ratio = devicePixelRatioF();
-    const qreal oldRatio = m_image.isNull() ? ratio : m_image.devicePixelRatio();
-    const QSize logical = areaSize().expandedTo(m_image.size() / oldRatio);
-    const QSize wanted = logical * ratio;
-    if (m_image.size() == wanted && oldRatio == ratio)
-        return;
-    QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(background);
-    if (!m_image.isNull()) {
-        QPainter painter(&image);
-        painter.drawImage(QPoint(0, 0), m_image);
-    }
-    m_image = image;
+    m_scene.setArea(areaSize(), devicePixelRatioF());
 }
 
 void Picture::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    fitImage();
+    fitScene();
 }
 
 void Picture::paintEvent(QPaintEvent *event)
 {
-    fitImage();
+    fitScene();
     // The keyboard focus shows as the frame in the highlight colour. The style's own focus
     // indicator would be laid over the drawing area and tint everything drawn. Without the
     // focus, the frame's ground is painted under the style's frame lines, which above a
@@ -144,5 +90,5 @@ void Picture::paintEvent(QPaintEvent *event)
         QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawImage(contentsRect().topLeft(), m_image);
+    painter.drawImage(contentsRect().topLeft(), m_scene.image());
 }

@@ -3,62 +3,36 @@
 
 #pragma once
 
-#include "core/drawing/canvas.h"
 #include "core/drawing/keptdrawing.h"
+#include "core/drawing/scene.h"
 #include "core/drawing/worldmap.h"
 
-#include <QColor>
 #include <QFrame>
-#include <QImage>
 
-#include <optional>
-#include <vector>
-
-/// The canvas control: a framed drawing area backed by an image that keeps everything ever
-/// drawn into it. Covering, resizing or minimising the window loses nothing, and nothing
-/// clears it. Drawing goes through a PictureSession; this widget only shows the image. With
-/// the keyboard focus its frame takes the highlight colour; the drawing area is left as drawn.
-/// Screen readers meet it as a graphic, which AT-SPI shows as an image.
+/// The canvas control: a framed drawing area that shows a scene, the document that keeps
+/// everything ever drawn. Covering, resizing or minimising the window loses nothing, and
+/// nothing clears it. The control keeps the scene's size and device pixel ratio in step with
+/// its drawing area and repaints when a graph is drawn. With the keyboard focus its frame
+/// takes the highlight colour; the drawing area is left as drawn. Screen readers meet it as
+/// a graphic, which AT-SPI shows as an image.
 class Picture : public QFrame {
     Q_OBJECT
 
 public:
     explicit Picture(QWidget *parent = nullptr);
 
-    /// Everything drawn so far, in device pixels at the widget's device pixel ratio; at
-    /// least as large as the drawing area has ever been.
-    const QImage &image() const { return m_image; }
+    /// The picture shown: the graphs drawn so far and the image they are drawn into.
+    const Scene &scene() const { return m_scene; }
+    Scene &scene() { return m_scene; }
 
     /// The mapping from the current world window onto the drawing area, in logical pixels.
-    /// Until a world window is set, world coordinates are the area's pixel coordinates.
-    WorldMap worldMap() const;
+    WorldMap worldMap() const { return m_scene.worldMap(); }
 
     /// The size of the drawing area inside the frame, in logical pixels.
     QSize areaSize() const { return contentsRect().size(); }
 
-    /// The backing image for a drawing session to paint into, first made at least as large
-    /// as the drawing area at the widget's device pixel ratio. The caller repaints the
-    /// widget (update()) when it has drawn.
-    QImage &imageForDrawing();
-
-    /// Sets the world window that worldMap() maps onto the drawing area from now on.
-    void setWorldWindow(const WorldWindow &window) { m_window = window; }
-
-    /// Draws a graph over what is already drawn, and keeps it, so that the whole picture
-    /// can be drawn again into another canvas (a vector drawing) with replay().
+    /// Draws a graph into the scene over what is already drawn, keeps it there, and shows it.
     void draw(const KeptDrawing &drawing);
-
-    /// Draws every kept graph into canvas, in the order they were drawn here.
-    void replay(Canvas &canvas) const;
-
-    /// The graphs drawn so far, oldest first.
-    const std::vector<KeptDrawing> &drawings() const { return m_drawings; }
-
-    /// The device pixels of the drawing area: what the canvas shows, as it shows it.
-    QImage shownImage() const;
-
-    static constexpr QRgb background = 0xffffffff;
-    static constexpr QRgb foreground = 0xff000000;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,11 +40,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Keeps the backing image at least as large as the drawing area, at the widget's
-    // device pixel ratio, carrying over what it already holds.
-    void fitImage();
+    // Gives the scene the drawing area's size and the widget's device pixel ratio.
+    void fitScene();
 
-    QImage m_image;
-    std::optional<WorldWindow> m_window;
-    std::vector<KeptDrawing> m_drawings;
+    Scene m_scene;
 };

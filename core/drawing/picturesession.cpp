@@ -4,7 +4,6 @@
 #include "core/drawing/picturesession.h"
 
 #include "core/drawing/clipping.h"
-#include "core/drawing/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,20 +12,21 @@ namespace {
 
 QRgb rgbOf(std::optional<QRgb> colour)
 {
-    return colour.value_or(Picture::foreground);
+    return colour.value_or(Canvas::foreground);
 }
 
 } // namespace
 
-PictureSession::PictureSession(Picture &picture)
-    : m_picture(picture), m_image(picture.imageForDrawing())
+PictureSession::PictureSession(QImage &image, QSize area, const QFont &labelFont,
+                               std::optional<WorldWindow> &window)
+    : m_image(image), m_labelFont(labelFont), m_window(window)
 {
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
     m_ratio = m_image.devicePixelRatio();
-    m_area = picture.areaSize();
+    m_area = area;
     m_deviceArea = (m_area * m_ratio).boundedTo(m_image.size());
-    m_map = picture.worldMap();
+    m_map = WorldMap(m_window.value_or(pixelWindow(m_area)), m_area);
     // How many device pixels the lines along the edges take, the wider of the first and
     // the last logical pixel: the same for every point of the session.
     const auto edge = [this](int logical, int device) {
@@ -36,19 +36,15 @@ PictureSession::PictureSession(Picture &picture)
                    edge(m_area.height(), m_deviceArea.height()));
 }
 
-PictureSession::~PictureSession()
-{
-    m_painter.reset();
-    m_picture.update();
-}
+PictureSession::~PictureSession() = default;
 
 void PictureSession::SetScale(float left, float top, float right, float bottom)
 {
     const WorldWindow window{left, top, right, bottom};
     if (!isUsable(window))
         return;
-    m_picture.setWorldWindow(window);
-    m_map = m_picture.worldMap();
+    m_window = window;
+    m_map = WorldMap(window, m_area);
 }
 
 void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
@@ -86,8 +82,8 @@ void PictureSession::PrintNumber(int n)
         return;
     const QString text = numberLabel(n);
     QPainter &p = painter();
-    p.setPen(QColor(Picture::foreground));
-    p.setFont(m_picture.font());
+    p.setPen(QColor(Canvas::foreground));
+    p.setFont(m_labelFont);
     p.drawText(*m_current + QPoint(0, p.fontMetrics().ascent()), text);
 }
 

@@ -6,20 +6,23 @@
 #include "core/drawing/canvas.h"
 #include "core/drawing/worldmap.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
 #include <optional>
 #include <utility>
 
-class Picture;
-
-/// Draws into a Picture's backing image for the length of one routine: one painter, opened
-/// only when a line or a number needs it, and one repaint of the widget when the session ends.
-/// Points and straight axis-parallel lines are written into the image's pixels directly.
+/// Draws into a scene's backing image for the length of one routine, with one painter,
+/// opened only when a line or a number needs it. Points and straight axis-parallel lines are
+/// written into the image's pixels directly. A scene makes its sessions (Scene::session()).
 class PictureSession final : public Canvas {
 public:
-    explicit PictureSession(Picture &picture);
+    /// Draws into image, whose drawing area is area logical pixels at the image's device
+    /// pixel ratio, with the tick labels in labelFont. SetScale sets window, from which the
+    /// session maps the world onto the area; without one, world coordinates are pixels.
+    PictureSession(QImage &image, QSize area, const QFont &labelFont,
+                   std::optional<WorldWindow> &window);
     ~PictureSession() override;
 
     PictureSession(const PictureSession &) = delete;
@@ -42,8 +45,9 @@ private:
     std::pair<int, int> deviceSpan(int from, int to, int logical, int device, int edge) const;
     QPainter &painter();
 
-    Picture &m_picture;
     QImage &m_image;
+    QFont m_labelFont;
+    std::optional<WorldWindow> &m_window;
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
     qreal m_ratio = 1.0;

@@ -4,7 +4,7 @@
 #include "core/drawing/vectorcanvas.h"
 
 #include "core/drawing/clipping.h"
-#include "core/drawing/picture.h"
+#include "core/drawing/pixelchain.h"
 
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -20,41 +20,7 @@ namespace {
 
 QRgb rgbOf(std::optional<QRgb> colour)
 {
-    return colour.value_or(Picture::foreground);
-}
-
-// How far, in pixels, a straightened path may pass from the centre of a pixel it stands
-// for: it still crosses that pixel.
-constexpr double straightening = 0.5;
-
-// Appends to turns the pixels of chain after first up to last where a path through them
-// must turn to pass within straightening of every pixel between (Douglas and Peucker).
-void appendTurns(const std::vector<QPoint> &chain, std::size_t first, std::size_t last,
-                 std::vector<QPoint> &turns)
-{
-    const QPoint a = chain[first];
-    const QPoint b = chain[last];
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double length = std::hypot(dx, dy);
-    double farthest = 0.0;
-    std::size_t at = first;
-    for (std::size_t i = first + 1; i < last; ++i) {
-        const double px = chain[i].x() - a.x();
-        const double py = chain[i].y() - a.y();
-        const double distance =
-            length > 0.0 ? std::abs(px * dy - py * dx) / length : std::hypot(px, py);
-        if (distance > farthest) {
-            farthest = distance;
-            at = i;
-        }
-    }
-    if (farthest > straightening) {
-        appendTurns(chain, first, at, turns);
-        appendTurns(chain, at, last, turns);
-        return;
-    }
-    turns.push_back(b);
+    return colour.value_or(Canvas::foreground);
 }
 
 std::size_t hashOf(const VectorCanvas::Figure &figure)
@@ -156,7 +122,7 @@ void VectorCanvas::PrintNumber(int n)
     if (!ink.intersects(QRectF(QPointF(0, 0), QSizeF(m_area))))
         return;
     m_figures.push_back({.kind = Figure::Label,
-                         .colour = Picture::foreground,
+                         .colour = Canvas::foreground,
                          .chains = {{*m_current}},
                          .text = text});
 }
@@ -165,10 +131,7 @@ void VectorCanvas::closeChain()
 {
     if (m_chain.empty())
         return;
-    std::vector<QPoint> turns{m_chain.front()};
-    if (m_chain.size() > 1)
-        appendTurns(m_chain, 0, m_chain.size() - 1, turns);
-    m_points->chains.push_back(std::move(turns));
+    m_points->chains.push_back(straightenedChain(m_chain));
     m_chain.clear();
 }
 
@@ -204,7 +167,7 @@ void VectorCanvas::finish()
 
     m_painter.save();
     m_painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(m_area)), Qt::IntersectClip);
-    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_area)), QColor(Picture::background));
+    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_area)), QColor(Canvas::background));
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, m_painter.device());
     // Figures of one colour that follow each other are one path: lines and chains stroked

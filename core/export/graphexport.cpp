@@ -3,11 +3,10 @@
 
 #include "core/export/graphexport.h"
 
-#include "core/drawing/picture.h"
+#include "core/drawing/scene.h"
 #include "core/drawing/vectorcanvas.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QPageLayout>
@@ -23,42 +22,28 @@ namespace graphexport {
 
 namespace {
 
-// The resolution the tick labels are drawn at on the canvas: the backing image's.
-int labelDotsPerInch(const Picture &picture)
+// The labels' font for a vector drawing: the family the canvas really draws with, so that
+// an SVG renderer looks for it, at the size and in the style the scene asks for.
+QFont vectorLabelFont(const Scene &scene)
 {
-    const QImage &image = picture.image();
-    return image.isNull() ? QImage(1, 1, QImage::Format_RGB32).logicalDpiY() : image.logicalDpiY();
+    const QFont &labels = scene.labelFont();
+    QFont font(QFontInfo(labels).family());
+    font.setPointSizeF(labels.pointSizeF());
+    font.setBold(labels.bold());
+    font.setItalic(labels.italic());
+    return font;
 }
-
-// What a vector drawing of the canvas is made from: the graphs drawn so far, the drawing
-// area's size and the labels' font, at the resolution the canvas draws them.
-struct Scene {
-    explicit Scene(const Picture &picture)
-        : drawings(picture.drawings()), area(picture.areaSize()),
-          // The family the canvas really draws with, so that an SVG renderer looks for it.
-          font(QFontInfo(picture.font()).family()), dotsPerInch(labelDotsPerInch(picture))
-    {
-        const QFont labels = picture.font();
-        font.setPointSizeF(labels.pointSizeF());
-        font.setBold(labels.bold());
-        font.setItalic(labels.italic());
-    }
-
-    std::vector<KeptDrawing> drawings;
-    QSize area;
-    QFont font;
-    int dotsPerInch;
-};
 
 // Draws every graph of the scene into painter, in the drawing area's pixel coordinates,
 // telling progress after each; false, with nothing drawn, when progress says to stop.
 bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress)
 {
-    VectorCanvas canvas(painter, scene.area, scene.font, scene.dotsPerInch);
+    VectorCanvas canvas(painter, scene.areaSize(), vectorLabelFont(scene),
+                        scene.labelDotsPerInch());
     std::size_t done = 0;
-    for (const KeptDrawing &drawing : scene.drawings) {
+    for (const KeptDrawing &drawing : scene.drawings()) {
         drawing.draw(canvas, drawing.inputs);
-        if (progress && !progress(++done, scene.drawings.size())) {
+        if (progress && !progress(++done, scene.drawings().size())) {
             canvas.drop();
             return false;
         }
@@ -73,9 +58,9 @@ QByteArray svgOf(const Scene &scene, const QString &title, const QString &descri
     QBuffer buffer(&data);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(scene.area);
-    generator.setViewBox(QRect(QPoint(0, 0), scene.area));
-    generator.setResolution(scene.dotsPerInch);
+    generator.setSize(scene.areaSize());
+    generator.setViewBox(QRect(QPoint(0, 0), scene.areaSize()));
+    generator.setResolution(scene.labelDotsPerInch());
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter(&generator);
@@ -88,8 +73,8 @@ QByteArray svgOf(const Scene &scene, const QString &title, const QString &descri
     const qsizetype viewBox = data.indexOf(" viewBox=\"", start);
     if (start >= 0 && viewBox > start)
         data.replace(start, viewBox - start,
-                     QByteArray("<svg width=\"") + QByteArray::number(scene.area.width()) +
-                         "\" height=\"" + QByteArray::number(scene.area.height()) + "\"\n");
+                     QByteArray("<svg width=\"") + QByteArray::number(scene.areaSize().width()) +
+                         "\" height=\"" + QByteArray::number(scene.areaSize().height()) + "\"\n");
     return data;
 }
 
@@ -99,10 +84,10 @@ const QString svgType = QStringLiteral("image/svg+xml");
 // for a hundred graphs that takes a third of a second, which only a paste should cost.
 class GraphMimeData : public QMimeData {
 public:
-    GraphMimeData(const Picture &picture, QString title, QString description)
-        : m_scene(picture), m_title(std::move(title)), m_description(std::move(description))
+    GraphMimeData(const Scene &scene, QString title, QString description)
+        : m_scene(scene), m_title(std::move(title)), m_description(std::move(description))
     {
-        setImageData(picture.shownImage());
+        setImageData(scene.shownImage());
     }
 
     QStringList formats() const override { return QMimeData::formats() << svgType; }
@@ -131,78 +116,36 @@ private:
 
 } // namespace
 
-std::optional<Format> formatOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return Format::Png;
-    if (suffix == QLatin1String("svg"))
-        return Format::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return Format::Pdf;
-    return std::nullopt;
-}
-
-QString suffixOf(Format format)
-{
-    switch (format) {
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
-
-QString savedFileName(const QString &typed, Format chosen)
-{
-    // Types a user may ask for by their extension that are not saved here: such a name is
-    // refused, not saved as, say, "graph.jpg.png".
-    static const QStringList otherTypes{
-        QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
-        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
-        QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
-        QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
-    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
-        return typed;
-    QString name = typed;
-    if (!name.endsWith(QLatin1Char('.')))
-        name += QLatin1Char('.');
-    return name + suffixOf(chosen);
-}
-
-QByteArray pngData(const Picture &picture)
+QByteArray pngData(const Scene &scene)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    picture.shownImage().save(&buffer, "PNG");
+    scene.shownImage().save(&buffer, "PNG");
     return data;
 }
 
-QByteArray svgData(const Picture &picture, const QString &title, const QString &description,
+QByteArray svgData(const Scene &scene, const QString &title, const QString &description,
                    const Progress &progress)
 {
-    return svgOf(Scene(picture), title, description, progress);
+    return svgOf(scene, title, description, progress);
 }
 
-QMimeData *clipboardData(const Picture &picture, const QString &title, const QString &description)
+QMimeData *clipboardData(const Scene &scene, const QString &title, const QString &description)
 {
-    return new GraphMimeData(picture, title, description);
+    return new GraphMimeData(scene, title, description);
 }
 
-bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption,
-               const Progress &progress)
+bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
+               const QFont &captionFont, const Progress &progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const int dpi = device.logicalDpiY();
     const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
-    // The caption in the window's font at 12 points, wrapped to the page's width.
-    QFont font = picture.window()->font();
+    // The caption in the given font at 12 points, wrapped to the page's width.
+    QFont font = captionFont;
     font.setPointSizeF(12.0);
     painter.setFont(font);
     QTextOption wrapping;
@@ -213,7 +156,7 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
             : painter.boundingRect(QRectF(0, 0, page.width(), page.height()), caption, wrapping);
     const double gap = caption.isEmpty() ? 0.0 : dpi / 4.0; // a quarter inch
     // The graph as large as fits above the caption, the two together centred on the page.
-    const QSizeF area(picture.areaSize());
+    const QSizeF area(scene.areaSize());
     const double room = std::max(page.height() - captionSize.height() - gap, 1.0);
     const double scale = std::min(page.width() / area.width(), room / area.height());
     const QSizeF graph = area * scale;
@@ -223,7 +166,7 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
-    const bool drawn = drawScene(painter, Scene(picture), progress);
+    const bool drawn = drawScene(painter, scene, progress);
     painter.restore();
     if (!drawn)
         return false;
@@ -236,18 +179,19 @@ bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString 
     return painter.end();
 }
 
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
-                   const Progress &progress)
+QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
+                   const QFont &captionFont, const Progress &progress)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                          QPageLayout::Millimeter);
     // QPdfWriter's own resolution.
     constexpr int dotsPerInch = 1200;
-    return pdfData(picture, title, caption, a4, dotsPerInch, progress);
+    return pdfData(scene, title, caption, captionFont, a4, dotsPerInch, progress);
 }
 
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
-                   const QPageLayout &page, int dotsPerInch, const Progress &progress)
+QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
+                   const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
+                   const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -257,7 +201,7 @@ QByteArray pdfData(const Picture &picture, const QString &title, const QString &
     writer.setCreator(title);
     writer.setResolution(dotsPerInch);
     writer.setPageLayout(page);
-    if (!paintPage(writer, picture, caption, progress))
+    if (!paintPage(writer, scene, caption, captionFont, progress))
         return {};
     buffer.close();
     return data;

@@ -11,7 +11,8 @@
 #include <functional>
 #include <optional>
 
-class Picture;
+class QFont;
+class Scene;
 class QMimeData;
 class QPageLayout;
 class QPagedPaintDevice;
@@ -21,51 +22,36 @@ class QPagedPaintDevice;
 /// says in words what the graph shows).
 namespace graphexport {
 
-enum class Format { Png, Svg, Pdf };
-
 /// Told, while a vector drawing is made, how many of the picture's graphs are drawn of how
 /// many; returns false to stop, and then nothing is made.
 using Progress = std::function<bool(std::size_t done, std::size_t total)>;
 
-/// The format a file name asks for by its extension, in any case; nullopt for any other.
-std::optional<Format> formatOf(const QString &fileName);
-
-/// The extension of a format, without the dot.
-QString suffixOf(Format format);
-
-/// The file a name typed in the save dialog stands for, with the given type chosen there.
-/// A name that ends in the extension of a format keeps it, and that format is saved; one
-/// that ends in the extension of another picture or document type (.jpg, .bmp, …) is kept
-/// as typed, for the save to refuse. Any other name, one with a period in it too
-/// ("парабола a=1.5", "g."), gets the chosen type's extension, after its last period if it
-/// ends in one.
-QString savedFileName(const QString &typed, Format chosen);
-
 /// The drawing area's device pixels as a PNG file.
-QByteArray pngData(const Picture &picture);
+QByteArray pngData(const Scene &scene);
 
 /// Every graph on the canvas drawn again as an SVG drawing of the drawing area's size in
 /// pixels, with title and description; empty when progress stopped it.
-QByteArray svgData(const Picture &picture, const QString &title, const QString &description,
+QByteArray svgData(const Scene &scene, const QString &title, const QString &description,
                    const Progress &progress = {});
 
 /// The picture for the clipboard: the PNG image, and the SVG drawing of the graphs drawn so
 /// far, made only when a program pasting asks for it.
-QMimeData *clipboardData(const Picture &picture, const QString &title, const QString &description);
+QMimeData *clipboardData(const Scene &scene, const QString &title, const QString &description);
 
 /// Paints one page on device: the graph as a vector drawing, centred and as large as fits
-/// with its proportions kept, and under it caption. False when the device cannot be
-/// painted on, or progress stopped it before the page was painted.
-bool paintPage(QPagedPaintDevice &device, const Picture &picture, const QString &caption,
-               const Progress &progress = {});
+/// with its proportions kept, and under it caption, in captionFont at 12 points. False when the
+/// device cannot be painted on, or progress stopped it before the page was painted.
+bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
+               const QFont &captionFont, const Progress &progress = {});
 
 /// That page as a one-page PDF file with the given title: on A4 with margins of 15 mm, or
 /// on the given page at the given resolution, as a printer set to print into a file has it.
 /// Empty when progress stopped it.
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
+QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
+                   const QFont &captionFont, const Progress &progress = {});
+QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
+                   const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
                    const Progress &progress = {});
-QByteArray pdfData(const Picture &picture, const QString &title, const QString &caption,
-                   const QPageLayout &page, int dotsPerInch, const Progress &progress = {});
 
 /// Writes data to the file at path through a part file in the same folder that replaces it
 /// only when all of it is written, so that a failure leaves whatever was there untouched and

@@ -3,6 +3,8 @@
 
 #include "core/startup/startuptexts.h"
 
+#include "core/text/invisiblecharacters.h"
+
 #include <QStringList>
 
 namespace {
@@ -68,22 +70,11 @@ QString codesetOf(const QString &locale)
     return locale.section(u'.', 1).section(u'@', 0, 0).toLower().remove(u'-');
 }
 
-bool showsNothing(char32_t code, bool unicode)
+// A byte that was not UTF-8, as the decoding of the arguments leaves it: the user typed
+// something the terminal could not show.
+bool isUndecodedByte(char32_t code)
 {
-    if (code < 0x20 || code == 0x7f)
-        return true;
-    if (!unicode)
-        return false;
-    switch (QChar::category(code)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return code == 0xfffd;
-    }
+    return code == 0xfffd;
 }
 
 } // namespace
@@ -130,21 +121,20 @@ bool usesUtf8(const QProcessEnvironment &environment)
 QString visibleText(const QString &text, bool unicode)
 {
     QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype start = i;
-        char32_t code = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
+    if (!unicode) {
+        // One byte per character: only the C0 controls and DEL show nothing.
+        for (const QChar character : text) {
+            const char16_t code = character.unicode();
+            if (code < 0x20 || code == 0x7f)
+                shown += u'<' + characterCode(code) + u'>';
+            else
+                shown += character;
         }
-        if (!showsNothing(code, unicode)) {
-            shown += QStringView(text).mid(start, i + 1 - start);
-            continue;
-        }
-        const QString number =
-            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-        shown += unicode ? QChar(0x27e8) + number + QChar(0x27e9) : u'<' + number + u'>';
+        return shown;
     }
+    for (const ShownCharacter &character : shownCharacters(text, isUndecodedByte))
+        shown += character.seen ? character.text.toString()
+                                : QChar(0x27e8) + characterCode(character.code) + QChar(0x27e9);
     return shown;
 }
 

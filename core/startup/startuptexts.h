@@ -40,12 +40,13 @@ struct StartUpTexts {
 /// terminal then shows UTF-8; otherwise what the user typed is echoed byte for byte.
 bool usesUtf8(const QProcessEnvironment &environment);
 
-/// What the user typed, as it may be shown on a terminal in one line: each control
-/// character (line feed, carriage return, escape, ...) as a code like ⟨U+000A⟩, and where
-/// the terminal shows Unicode also the characters that show nothing (format characters
-/// such as U+200B, line and paragraph separators) and bytes that were not UTF-8 (U+FFFD).
-/// Where it does not, the text holds one byte per character (Latin-1) and keeps every byte
-/// from 0x80 up, and the codes are written <U+000A>.
+/// What the user typed, as it may be shown on a terminal in one line: where the terminal
+/// shows Unicode, each character a reader cannot see (control characters such as line
+/// feed and escape, format characters such as U+200B, blanks other than the plain one, see
+/// isInvisibleCharacter), each combining mark with nothing shown before it, and each byte
+/// that was not UTF-8 (U+FFFD) as a code like ⟨U+000A⟩. Where it does not, the text holds
+/// one byte per character (Latin-1) and keeps every byte from 0x80 up; the control
+/// characters below it show as codes written <U+000A>.
 QString visibleText(const QString &text, bool unicode);
 
 /// The texts in the user's language: Russian where prefersRussian says so, else English.

@@ -3,9 +3,11 @@
 
 #include "core/window/controltable.h"
 
+#include "core/drawing/graphdescription.h"
 #include "core/drawing/picture.h"
 #include "core/window/captionlabel.h"
-#include "core/window/messages.h"
+#include "core/window/inputwarnings.h"
+#include "core/window/messagebox.h"
 #include "core/window/wrappingbutton.h"
 
 #include <QClipboard>

@@ -7,8 +7,10 @@
 #include "core/window/formulawindow.h"
 
 #include "core/drawing/picture.h"
+#include "core/export/exporttexts.h"
 #include "core/numbers/numbertext.h"
-#include "core/window/messages.h"
+#include "core/window/inputwarnings.h"
+#include "core/window/messagebox.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/export/graphexport.h"
+#include "core/export/filetypes.h"
 #include "core/window/plotprogram.h"
 
 #include <QWidget>

@@ -5,8 +5,8 @@
 
 #include "core/window/formulawindow.h"
 
-#include "core/window/messages.h"
-#include "core/window/savechoices.h"
+#include "core/export/exporttexts.h"
+#include "core/export/filetypes.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -24,9 +24,9 @@ void FormulaWindow::saveGraph()
     // A browser saves by downloading: the type is chosen here, the place by the browser.
     bool chosen = false;
     const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               savechoices::filters(), 0, false, &chosen);
+                                               graphexport::saveFilters(), 0, false, &chosen);
     if (!chosen)
         return;
-    const graphexport::Format format = savechoices::formatOfFilter(type);
-    QFileDialog::saveFileContent(graphData(format), savechoices::suggestedName(format));
+    const graphexport::Format format = graphexport::formatOfFilter(type);
+    QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
 }

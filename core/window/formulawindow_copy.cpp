@@ -8,7 +8,6 @@
 
 #include "core/drawing/picture.h"
 #include "core/export/graphexport.h"
-#include "core/window/messages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,12 +28,12 @@ void FormulaWindow::addGraphCommands()
         connect(action, &QAction::triggered, this, slot);
         m_picture->addAction(action);
     };
-    command("copyGraph", copyGraphCommand(), QKeySequence::Copy, Qt::WidgetShortcut,
-            &FormulaWindow::copyGraph);
-    command("saveGraph", saveGraphCommand(), QKeySequence::Save, Qt::WindowShortcut,
-            &FormulaWindow::saveGraph);
+    command("copyGraph", QStringLiteral("Копировать график"), QKeySequence::Copy,
+            Qt::WidgetShortcut, &FormulaWindow::copyGraph);
+    command("saveGraph", QStringLiteral("Сохранить график…"), QKeySequence::Save,
+            Qt::WindowShortcut, &FormulaWindow::saveGraph);
 #ifdef GRAPH_PRINTING
-    command("printGraph", printGraphCommand(), QKeySequence::Print, Qt::WindowShortcut,
+    command("printGraph", QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut,
             &FormulaWindow::printGraph);
 #endif
     m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -43,5 +42,5 @@ void FormulaWindow::addGraphCommands()
 void FormulaWindow::copyGraph()
 {
     QGuiApplication::clipboard()->setMimeData(
-        graphexport::clipboardData(*m_picture, drawingTitle(), caption()));
+        graphexport::clipboardData(m_picture->scene(), drawingTitle(), caption()));
 }

@@ -5,8 +5,9 @@
 
 #include "core/window/formulawindow.h"
 
-#include "core/window/messages.h"
-#include "core/window/savechoices.h"
+#include "core/export/exporttexts.h"
+#include "core/export/filetypes.h"
+#include "core/window/messagebox.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -42,7 +43,8 @@ void FormulaWindow::frameWindow() {}
 void FormulaWindow::saveGraph()
 {
     using graphexport::Format;
-    const QStringList filters = savechoices::filters();
+    const QStringList filters = graphexport::saveFilters();
+    const Format firstType = graphexport::fileTypes().front().format;
     // The dialog opens where the last file went, else in the user's pictures folder.
     QString folder = m_saveFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -54,15 +56,15 @@ void FormulaWindow::saveGraph()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(graphexport::suffixOf(savechoices::formats[0]));
-    dialog.selectFile(savechoices::suggestedName(savechoices::formats[0]));
+    dialog.setDefaultSuffix(graphexport::suffixOf(firstType));
+    dialog.selectFile(graphexport::suggestedName(firstType));
     // A name typed without an extension takes the chosen type's; the suggested name follows
     // the chosen type.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         const qsizetype i = filters.indexOf(filter);
         if (i < 0)
             return;
-        const QString suffix = graphexport::suffixOf(savechoices::formats[i]);
+        const QString suffix = graphexport::suffixOf(graphexport::fileTypes()[i].format);
         dialog.setDefaultSuffix(suffix);
         const QStringList chosen = dialog.selectedFiles();
         const QFileInfo typed(chosen.isEmpty() ? QString() : chosen.first());
@@ -72,7 +74,7 @@ void FormulaWindow::saveGraph()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString typed = dialog.selectedFiles().first();
-    const Format chosenType = savechoices::formatOfFilter(dialog.selectedNameFilter());
+    const Format chosenType = graphexport::formatOfFilter(dialog.selectedNameFilter());
     const QString path = graphexport::savedFileName(typed, chosenType);
     m_saveFolder = QFileInfo(path).absolutePath();
     // The dialog asked about replacing the name typed, not about the name with the type's

@@ -6,8 +6,9 @@
 #include "core/window/formulawindow.h"
 
 #include "core/drawing/picture.h"
+#include "core/export/exporttexts.h"
 #include "core/window/graphwork.h"
-#include "core/window/messages.h"
+#include "core/window/messagebox.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,8 +27,9 @@ void FormulaWindow::printGraph()
     if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
         QByteArray page;
         {
-            GraphWork work(this, m_picture->drawings().size(), true);
-            page = graphexport::pdfData(*m_picture, drawingTitle(), caption(), printer.pageLayout(),
+            GraphWork work(this, m_picture->scene().drawings().size(), true);
+            page = graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
+                                        window()->font(), printer.pageLayout(),
                                         printer.resolution(), work.progress());
         }
         if (page.isEmpty())
@@ -38,8 +40,9 @@ void FormulaWindow::printGraph()
     }
     // A printer's page cannot be taken back once begun: the work shows how far it is, and
     // cannot be stopped.
-    GraphWork work(this, m_picture->drawings().size(), false);
-    if (!graphexport::paintPage(printer, *m_picture, caption(), work.progress()) ||
+    GraphWork work(this, m_picture->scene().drawings().size(), false);
+    if (!graphexport::paintPage(printer, m_picture->scene(), caption(), window()->font(),
+                                work.progress()) ||
         printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }

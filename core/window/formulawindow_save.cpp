@@ -7,8 +7,9 @@
 #include "core/window/formulawindow.h"
 
 #include "core/drawing/picture.h"
+#include "core/export/exporttexts.h"
 #include "core/window/graphwork.h"
-#include "core/window/messages.h"
+#include "core/window/messagebox.h"
 
 #include <QFileInfo>
 
@@ -17,8 +18,9 @@ void FormulaWindow::saveGraphAs(const QString &path)
     using graphexport::Format;
     const std::optional<Format> format = graphexport::formatOf(path);
     if (!format) {
-        showWarning(this, saveProblemTitle(),
-                    saveProblemText(path, unknownExtensionReason(QFileInfo(path).suffix())));
+        showWarning(
+            this, saveProblemTitle(),
+            saveProblemText(path, graphexport::unknownExtensionReason(QFileInfo(path).suffix())));
         return;
     }
     const QByteArray data = graphData(*format);
@@ -29,14 +31,7 @@ void FormulaWindow::saveGraphAs(const QString &path)
 }
 QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
-    GraphWork work(this, m_picture->drawings().size(), true);
-    switch (format) {
-    case graphexport::Format::Png:
-        return graphexport::pngData(*m_picture);
-    case graphexport::Format::Svg:
-        return graphexport::svgData(*m_picture, drawingTitle(), caption(), work.progress());
-    case graphexport::Format::Pdf:
-        return graphexport::pdfData(*m_picture, drawingTitle(), caption(), work.progress());
-    }
-    return {};
+    GraphWork work(this, m_picture->scene().drawings().size(), true);
+    return graphexport::fileType(format).data(
+        {m_picture->scene(), drawingTitle(), caption(), window()->font()}, work.progress());
 }

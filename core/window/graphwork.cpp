@@ -3,8 +3,6 @@
 
 #include "core/window/graphwork.h"
 
-#include "core/window/messages.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -12,7 +10,8 @@
 #include <climits>
 
 GraphWork::GraphWork(QWidget *window, std::size_t graphs, bool stoppable)
-    : m_dialog(drawingProgressText(), stoppable ? stopText() : QString(), 0,
+    : m_dialog(QStringLiteral("Рисуются построенные графики…"),
+               stoppable ? QStringLiteral("Отменить") : QString(), 0,
                int(std::min<std::size_t>(graphs, INT_MAX)), window)
 {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);

@@ -72,7 +72,7 @@ public:
     /// neighbours within reach, is red.
     bool redNear(float x, float y, int reach = 1) const
     {
-        const QImage &image = picture()->image();
+        const QImage &image = picture()->scene().image();
         const std::optional<QPoint> p = picture()->worldMap().toPixel(x, y);
         const qreal ratio = image.devicePixelRatio();
         for (int dy = -reach; dy <= reach; ++dy)
@@ -87,7 +87,7 @@ public:
     /// How many pixels of the column at world x are red.
     int redInColumn(float x) const
     {
-        const QImage &image = picture()->image();
+        const QImage &image = picture()->scene().image();
         const int column = picture()->worldMap().toPixel(x, 0.0)->x();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)

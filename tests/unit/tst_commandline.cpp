@@ -338,7 +338,27 @@ void TestCommandLine::shouldShowWhatCannotBeSeen_data()
         << QStringLiteral("\U0001F600") << true << QStringLiteral("\U0001F600");
     QTest::newRow("a format character beyond the BMP")
         << QStringLiteral("\U000E0001") << true << QStringLiteral("⟨U+E0001⟩");
+    QTest::newRow("no-break space")
+        << QStringLiteral("1\u00a02") << true << QStringLiteral("1⟨U+00A0⟩2");
+    QTest::newRow("ideographic space")
+        << QStringLiteral("\u3000x") << true << QStringLiteral("⟨U+3000⟩x");
+    QTest::newRow("Hangul filler")
+        << QStringLiteral("\u3164") << true << QStringLiteral("⟨U+3164⟩");
+    QTest::newRow("empty Braille pattern")
+        << QStringLiteral("-\u2800") << true << QStringLiteral("-⟨U+2800⟩");
+    QTest::newRow("variation selector")
+        << QStringLiteral("1\ufe0f") << true << QStringLiteral("1⟨U+FE0F⟩");
+    QTest::newRow("combining mark at the start")
+        << QStringLiteral("\u0301x") << true << QStringLiteral("⟨U+0301⟩x");
+    QTest::newRow("combining mark after a code")
+        << QStringLiteral("\u200b\u0301") << true << QStringLiteral("⟨U+200B⟩⟨U+0301⟩");
+    QTest::newRow("combining mark after a byte that was not UTF-8")
+        << QString::fromUtf8("\xff\xcc\x81") << true << QStringLiteral("⟨U+FFFD⟩⟨U+0301⟩");
+    QTest::newRow("combining mark on a letter stays")
+        << QStringLiteral("e\u0301") << true << QStringLiteral("e\u0301");
     QTest::newRow("bytes: escape") << QStringLiteral("\x1b") << false << QStringLiteral("<U+001B>");
+    QTest::newRow("bytes: a no-break space stays")
+        << QString::fromLatin1("1\xa0") << false << QString::fromLatin1("1\xa0");
     QTest::newRow("bytes from 0x80 up stay")
         << QString::fromLatin1("\x9b\xf0") << false << QString::fromLatin1("\x9b\xf0");
 }

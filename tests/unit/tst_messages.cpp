@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/numbers/numbertext.h"
-#include "core/window/messages.h"
+#include "core/window/inputwarnings.h"
 
 #include <QTest>
 
@@ -51,6 +51,8 @@ void TestMessages::shouldShowInvisibleCharactersAsCodes_data()
     QTest::newRow("Hangul filler") << QString::fromUtf8("1\u3164") << "«1⟨U+3164⟩»";
     QTest::newRow("variation selector") << QString::fromUtf8("1\uFE0F") << "«1⟨U+FE0F⟩»";
     QTest::newRow("empty Braille pattern") << QString::fromUtf8("\u28001") << "«⟨U+2800⟩1»";
+    QTest::newRow("replacement character stays")
+        << QString::fromUtf8("1\uFFFD") << QString::fromUtf8("«1\uFFFD»");
     QTest::newRow("tag character beyond 16 bits")
         << QString::fromUtf8("1\U000E0031") << "«1⟨U+E0031⟩»";
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1"

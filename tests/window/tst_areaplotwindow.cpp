@@ -42,7 +42,7 @@ void TestAreaplotWindow::shouldDrawGridParabolaAndBounds()
     window.type({"1", "0", "0", "0", "3"});
     window.graph();
 
-    const QImage &image = window.picture()->image();
+    const QImage &image = window.picture()->scene().image();
     const WorldMap map = window.picture()->worldMap();
     // The bound at 3 is a red line across the full height; the one at 0 covers the y-axis.
     QCOMPARE(window.redInColumn(3.0f), image.height());
@@ -53,8 +53,8 @@ void TestAreaplotWindow::shouldDrawGridParabolaAndBounds()
     QVERIFY(!window.redNear(-4.0f, 0.5f, 3));
     // The x-axis in the foreground colour, with the label of tick 1 below it.
     const int axisRow = map.toPixel(0, 0)->y();
-    QCOMPARE(image.pixel(map.toPixel(-4.5, 0)->x(), axisRow), Picture::foreground);
-    QCOMPARE(image.pixel(map.toPixel(4.5, 0)->x(), axisRow), Picture::foreground);
+    QCOMPARE(image.pixel(map.toPixel(-4.5, 0)->x(), axisRow), Canvas::foreground);
+    QCOMPARE(image.pixel(map.toPixel(4.5, 0)->x(), axisRow), Canvas::foreground);
     const QPoint tick = *map.toPixel(1.0, 0.0);
     int labelPixels = 0;
     for (int y = tick.y() + 1; y < tick.y() + 15; ++y)
@@ -75,7 +75,7 @@ void TestAreaplotWindow::shouldPaintOverEarlierGraphs()
     QVERIFY(window.redNear(2.0f, 4.0f));
     QVERIFY(window.redNear(-3.0f, -2.0f));
     // The second grid's axis and labels cross the first bound lines here and there.
-    const int height = window.picture()->image().height();
+    const int height = window.picture()->scene().image().height();
     for (const float bound : {-4.0f, 1.0f})
         QVERIFY(window.redInColumn(bound) > height - 20);
     for (const float bound : {2.0f, 4.0f})
@@ -106,7 +106,7 @@ void TestAreaplotWindow::shouldDrawWhatIsVisibleOfHugeParabolas()
     window.graph();
     QVERIFY(catcher.texts.isEmpty());
     QVERIFY(window.redNear(-5.0f, 0.0f, 0));
-    QCOMPARE(window.redInColumn(-1.0f), window.picture()->image().height());
+    QCOMPARE(window.redInColumn(-1.0f), window.picture()->scene().image().height());
 }
 
 QTEST_MAIN(TestAreaplotWindow)

@@ -85,7 +85,7 @@ public:
         m_timer.start(5);
     }
 
-    QString filter; // the type chosen in the file dialog, if any
+    QString filter;         // the type chosen in the file dialog, if any
     QString printTo;        // the file the print dialog prints into; empty to cancel printing
     bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
     bool workShown = false; // whether it showed
@@ -218,10 +218,10 @@ QImage renderedSvg(const QString &path, QSize size)
         run(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), png, path});
         return QImage(png).convertToFormat(QImage::Format_ARGB32);
     }
-    run(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QString::number(size.width()),
-                                         QStringLiteral("-h"), QString::number(size.height()),
-                                         QStringLiteral("-b"), QStringLiteral("white"),
-                                         QStringLiteral("-o"), png, path});
+    run(QStringLiteral("rsvg-convert"),
+        {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
+         QString::number(size.height()), QStringLiteral("-b"), QStringLiteral("white"),
+         QStringLiteral("-o"), png, path});
     return QImage(png).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -248,9 +248,9 @@ QImage renderedPdf(const QString &path, int width, double *dpi)
 {
     *dpi = width * 25.4 / 180.0;
     const QString prefix = path + QStringLiteral("-page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(*dpi, 'f', 4),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                     path, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(*dpi, 'f', 4), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), path, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -403,7 +403,8 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         QCOMPARE(unmatchedPixels(graph, canvas, reach + 1), QString());
         QVERIFY2(std::abs(offset.x() - (page.width() - canvas.width()) / 2.0) <= 1.5,
                  qPrintable(QStringLiteral("the graph starts at %1 on a page %2 wide")
-                                .arg(offset.x()).arg(page.width())));
+                                .arg(offset.x())
+                                .arg(page.width())));
         // Down the page, the graph and the caption under it are centred together between the
         // 15 mm margins: as much room above the graph as below the caption's last line, give
         // or take the white below that line's letters, less than a line of 12 points.
@@ -421,9 +422,11 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         const double below = page.height() - margin - (lastRow + 1);
         QVERIFY2(std::abs(above - below) <= 12.0 / 72.0 * dpi,
                  qPrintable(QStringLiteral("%1 px above the graph, %2 px below the caption")
-                                .arg(above).arg(below)));
+                                .arg(above)
+                                .arg(below)));
     }
-    QVERIFY(run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")}));
+    QVERIFY(
+        run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")}));
     const QString text = QString::fromUtf8(contents(dir.filePath("graph.txt")));
     QVERIFY2(withoutBlanks(text).contains(withoutBlanks(window.picture()->accessibleDescription())),
              qPrintable(text));
@@ -707,7 +710,7 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
     window.type(graphs(program).first());
     window.graph();
     const QImage before = shown(window);
-    const std::size_t drawings = window.picture()->drawings().size();
+    const std::size_t drawings = window.picture()->scene().drawings().size();
 
     QTemporaryDir dir;
     QString path = dir.filePath("graph.png");
@@ -761,7 +764,7 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  fileKept ? QStringList{QFileInfo(path).fileName()} : QStringList());
     QVERIFY(shown(window) == before);
-    QCOMPARE(window.picture()->drawings().size(), drawings);
+    QCOMPARE(window.picture()->scene().drawings().size(), drawings);
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension_data()
@@ -770,14 +773,21 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("signature");
-    QTest::newRow("no extension, PNG chosen") << "graph" << "" << "graph.png" << QByteArray("\x89PNG");
-    QTest::newRow("no extension, SVG chosen") << "graph" << "Векторный рисунок SVG (*.svg)"
+    QTest::newRow("no extension, PNG chosen") << "graph"
+                                              << ""
+                                              << "graph.png" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, SVG chosen") << "graph"
+                                              << "Векторный рисунок SVG (*.svg)"
                                               << "graph.svg" << QByteArray("<?xml");
-    QTest::newRow("no extension, PDF chosen") << "graph" << "Документ PDF (*.pdf)" << "graph.pdf"
-                                              << QByteArray("%PDF");
-    QTest::newRow("extension over the filter") << "graph.pdf" << "Рисунок PNG (*.png)"
+    QTest::newRow("no extension, PDF chosen") << "graph"
+                                              << "Документ PDF (*.pdf)"
+                                              << "graph.pdf" << QByteArray("%PDF");
+    QTest::newRow("extension over the filter") << "graph.pdf"
+                                               << "Рисунок PNG (*.png)"
                                                << "graph.pdf" << QByteArray("%PDF");
-    QTest::newRow("capital extension") << "GRAPH.SVG" << "" << "GRAPH.SVG" << QByteArray("<?xml");
+    QTest::newRow("capital extension") << "GRAPH.SVG"
+                                       << ""
+                                       << "GRAPH.SVG" << QByteArray("<?xml");
     // A period that starts no known extension is part of the name.
     QTest::newRow("period in the name, PNG chosen")
         << "парабола a=1.5"
@@ -882,8 +892,7 @@ void TestExport::shouldOfferTheCommandsOnTheCanvas()
     QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C",
                                           "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P"}));
-    QCOMPARE(spokenItems,
-             (QStringList{"Копировать график", "Сохранить график…", "Печать…"}));
+    QCOMPARE(spokenItems, (QStringList{"Копировать график", "Сохранить график…", "Печать…"}));
     QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 

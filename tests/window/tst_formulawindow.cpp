@@ -172,7 +172,7 @@ void TestFormulaWindow::shouldRefuseBadInput()
     QVERIFY(window.show(ProgramWindow::Active));
     window.type(firstGraph[program].first);
     window.graph();
-    const QImage before = window.picture()->image();
+    const QImage before = window.picture()->scene().image();
 
     QStringList texts{"-1", "0", "9", "-1", "1"};
     texts[box - 1] = text;
@@ -185,7 +185,7 @@ void TestFormulaWindow::shouldRefuseBadInput()
         QCOMPARE(catcher.icons[0], QMessageBox::Warning);
         QCOMPARE(catcher.titles[0], "Ошибка ввода");
     }
-    QCOMPARE(window.picture()->image(), before);
+    QCOMPARE(window.picture()->scene().image(), before);
     QLineEdit *bad = window.box(qPrintable(QString("Text%1").arg(box)));
     QCOMPARE(window.form()->focusWidget(), bad);
     QCOMPARE(bad->selectedText(), text);

@@ -95,24 +95,24 @@ void TestPainting::shouldPrintTickLabelsInTheCanvasFontBelowThePoint()
     QCOMPARE(area, QSize(100, 100));
     const QPoint point(20, 30);
     {
-        PictureSession canvas(picture);
+        PictureSession canvas = picture.scene().session();
         // World coordinates are the area's pixels: pixel centres 0 to 99.
         canvas.SetScale(0.0f, 0.0f, 99.0f, 99.0f);
         canvas.DrawPoint(point.x(), point.y());
         canvas.PrintNumber(number);
     }
-    const QImage drawn = picture.image().copy(QRect(QPoint(0, 0), area));
+    const QImage drawn = picture.scene().image().copy(QRect(QPoint(0, 0), area));
 
     // MS Sans Serif 8 pt, which is Liberation Sans here; the text's top-left corner at the
     // point, so its baseline one ascent lower.
     QFont labels(QStringLiteral("Liberation Sans"));
     labels.setPointSizeF(8.0);
     QImage expected(area, drawn.format());
-    expected.fill(Picture::background);
+    expected.fill(Canvas::background);
     {
         QPainter painter(&expected);
-        painter.fillRect(QRect(point, QSize(1, 1)), QColor(Picture::foreground));
-        painter.setPen(QColor(Picture::foreground));
+        painter.fillRect(QRect(point, QSize(1, 1)), QColor(Canvas::foreground));
+        painter.setPen(QColor(Canvas::foreground));
         painter.setFont(labels);
         painter.drawText(point + QPoint(0, QFontMetrics(labels, &expected).ascent()), shown);
     }
@@ -168,7 +168,7 @@ void TestPainting::shouldLabelTheTicksOfTheWindowsGrid()
     window.type(program == "areaplot" ? QStringList{"1", "0", "20", "-1", "1"}
                                       : QStringList{"1", "0", "20", "0", "-20"});
     window.graph();
-    QImage drawn = window.picture()->image();
+    QImage drawn = window.picture()->scene().image();
     QCOMPARE(drawn.devicePixelRatio(), 1.0);
 
     // The canvas font, MS Sans Serif 8 pt, is Liberation Sans here; the label's top-left

@@ -44,7 +44,7 @@ private:
     QRect devicePixels(const QRect &logical) const;
     // The device pixels in the rectangle that are not red, as "x,y".
     QStringList notRed(const QRect &device) const;
-    const QImage &image() const { return m_picture->image(); }
+    const QImage &image() const { return m_picture->scene().image(); }
 
     Picture *m_picture = nullptr;
 };
@@ -127,7 +127,7 @@ void TestPicture::shouldSetOneCrispPixelAtAPoint()
     QCOMPARE(m_picture->areaSize(), QSize(437, 445));
     QCOMPARE(image().size(), QSize(437, 445) * ratio);
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawPoint(0.0f, 0.0f, red);
     }
@@ -141,7 +141,7 @@ void TestPicture::shouldSetOneCrispPixelAtAPoint()
 void TestPicture::shouldShowTheImageInsideTheFrame()
 {
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawPoint(-5.0f, 8.0f, red);
     }
@@ -156,12 +156,12 @@ void TestPicture::shouldShowTheImageInsideTheFrame()
 void TestPicture::shouldKeepEverythingDrawn()
 {
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawPoint(1.0f, 1.0f, red);
     }
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         session.DrawPoint(-1.0f, -1.0f, red);
     }
     const QImage before = image();
@@ -195,7 +195,7 @@ void TestPicture::shouldDrawOnTheWorldsEdges()
     QFETCH(QRect, pixels);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
@@ -227,7 +227,7 @@ void TestPicture::shouldShowAVerticalLineWhereTheMapSaysItIs()
     QFETCH(bool, shown);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         session.SetScale(0.0f, 0.0f, 436.0f, 444.0f);
         session.DrawLine(x, 0.0f, x, 444.0f, red);
     }
@@ -250,7 +250,7 @@ void TestPicture::shouldDrawPointsInTheWorldsCorners()
     QFETCH(QPoint, pixel);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawPoint(float(point.x()), float(point.y()), red);
     }
@@ -277,7 +277,7 @@ void TestPicture::shouldDrawFarOutLinesThroughTheirPixels()
     QFETCH(QPoint, through);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
@@ -298,7 +298,7 @@ void TestPicture::shouldRunLinesWithBothEndsFarOutInPlace()
     QFETCH(QList<float>, ends);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
@@ -309,17 +309,17 @@ void TestPicture::shouldRunLinesWithBothEndsFarOutInPlace()
     markers.show();
     QVERIFY(QTest::qWaitForWindowExposed(&markers));
     {
-        PictureSession session(markers);
+        PictureSession session = markers.scene().session();
         setWorld(session);
         for (const float t : {-4.0f, 0.0f, 4.0f})
             session.DrawPoint(t, t, red);
     }
-    const qreal ratio = markers.image().devicePixelRatio();
+    const qreal ratio = markers.scene().image().devicePixelRatio();
     int onTheLine = 0;
     int marked = 0;
-    for (int y = 0; y < markers.image().height(); y += int(ratio))
-        for (int x = 0; x < markers.image().width(); x += int(ratio)) {
-            if (markers.image().pixel(x, y) != red)
+    for (int y = 0; y < markers.scene().image().height(); y += int(ratio))
+        for (int x = 0; x < markers.scene().image().width(); x += int(ratio)) {
+            if (markers.scene().image().pixel(x, y) != red)
                 continue;
             ++marked;
             onTheLine += redAround(QPoint(x, y) / ratio) > 0;
@@ -344,7 +344,7 @@ void TestPicture::shouldDrawNothingOfLinesOutsideTheWindow()
     QFETCH(QList<float>, ends);
 
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
     }
@@ -356,7 +356,7 @@ void TestPicture::shouldPrintNumbersFromTheirTopLeftCorner()
     // A red band under the text shows which pixels the text leaves untouched.
     const QPoint origin(218, 222);
     {
-        PictureSession session(*m_picture);
+        PictureSession session = m_picture->scene().session();
         setWorld(session);
         for (float y = -0.01f; y > -0.8f; y -= 0.01f)
             session.DrawLine(0.0f, y, 2.0f, y, red);

@@ -10,7 +10,7 @@
 
 #include "support/testsupport.h"
 
-#include "core/window/messages.h"
+#include "core/window/messagebox.h"
 
 #include <QFile>
 #include <QTest>

@@ -323,8 +323,8 @@ void TestWindowLayout::shouldHideNoFormulaBehindItsBoxes()
     const QImage image = const_cast<QLabel *>(caption)->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     for (const QString &name : boxes) {
-        const QRect box = window.form()->findChild<QLineEdit *>(name)->geometry().translated(
-            -caption->pos());
+        const QRect box =
+            window.form()->findChild<QLineEdit *>(name)->geometry().translated(-caption->pos());
         const QRect inside = box.adjusted(2, 2, -2, -2);
         int ink = 0;
         for (int y = int(inside.top() * ratio); y <= int(inside.bottom() * ratio); ++y)

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/export/exporttexts.h"
+
+#include <QDir>
+
+QString saveDialogTitle()
+{
+    return QStringLiteral("Сохранить график");
+}
+
+QString saveTypeQuestion()
+{
+    return QStringLiteral("В каком виде сохранить график?");
+}
+
+QString saveProblemTitle()
+{
+    return QStringLiteral("График не сохранён");
+}
+
+QString printProblemTitle()
+{
+    return QStringLiteral("График не напечатан");
+}
+
+QString replaceFileTitle()
+{
+    return QStringLiteral("Файл уже есть");
+}
+
+QString replaceFileQuestion(const QString &path)
+{
+    return QStringLiteral("Файл %1 уже есть. Заменить его графиком?")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"));
+}
+
+QString saveProblemText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить график в файл %1: %2. Построенные графики "
+                          "остались на месте.")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
+}
+
+QString printProblemText()
+{
+    return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
+}
+
+QString printToFileProblemText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось напечатать график в файл %1: %2. Построенные графики "
+                          "остались на месте.")
+        .arg(QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»"), reason);
+}
+
+QString pageAreaText(const QString &area)
+{
+    return QStringLiteral("Площадь фигуры: ") + area.trimmed();
+}
+
+QString pageCaption(const QString &description, const QString &areaLine)
+{
+    if (areaLine.isEmpty())
+        return description;
+    return description + QLatin1Char('\n') + areaLine;
+}

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/export/filetypes.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace graphexport {
+
+namespace {
+
+const std::array types{
+    FileType{
+        .format = Format::Png,
+        .suffix = "png",
+        .filter = "Рисунок PNG (*.png)",
+        .data = [](const SavedGraph &graph, const Progress &) { return pngData(graph.scene); }},
+    FileType{.format = Format::Svg,
+             .suffix = "svg",
+             .filter = "Векторный рисунок SVG (*.svg)",
+             .data =
+                 [](const SavedGraph &graph, const Progress &progress) {
+                     return svgData(graph.scene, graph.title, graph.caption, progress);
+                 }},
+    FileType{.format = Format::Pdf,
+             .suffix = "pdf",
+             .filter = "Документ PDF (*.pdf)",
+             .data =
+                 [](const SavedGraph &graph, const Progress &progress) {
+                     return pdfData(graph.scene, graph.title, graph.caption, graph.captionFont,
+                                    progress);
+                 }},
+};
+
+} // namespace
+
+std::span<const FileType> fileTypes()
+{
+    return types;
+}
+
+const FileType &fileType(Format format)
+{
+    return *std::find_if(types.begin(), types.end(),
+                         [format](const FileType &type) { return type.format == format; });
+}
+
+std::optional<Format> formatOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const FileType &type : types) {
+        if (suffix == QLatin1String(type.suffix))
+            return type.format;
+    }
+    return std::nullopt;
+}
+
+QString suffixOf(Format format)
+{
+    return QString::fromLatin1(fileType(format).suffix);
+}
+
+QString savedFileName(const QString &typed, Format chosen)
+{
+    // Types a user may ask for by their extension that are not saved here: such a name is
+    // refused, not saved as, say, "graph.jpg.png".
+    static const QStringList otherTypes{
+        QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
+        QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
+    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
+        return typed;
+    QString name = typed;
+    if (!name.endsWith(QLatin1Char('.')))
+        name += QLatin1Char('.');
+    return name + suffixOf(chosen);
+}
+
+QStringList saveFilters()
+{
+    QStringList filters;
+    for (const FileType &type : types)
+        filters << QString::fromUtf8(type.filter);
+    return filters;
+}
+
+Format formatOfFilter(const QString &filter)
+{
+    return types[std::max<qsizetype>(saveFilters().indexOf(filter), 0)].format;
+}
+
+QString suggestedName(Format format)
+{
+    QString name = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
+    if (name.isEmpty())
+        name = QStringLiteral("graph");
+    return name + QLatin1Char('.') + suffixOf(format);
+}
+
+QString unknownExtensionReason(const QString &suffix)
+{
+    const QString named = suffix.isEmpty()
+                              ? QStringLiteral("у имени файла нет расширения")
+                              : QStringLiteral("расширение %1 не знакомо")
+                                    .arg(QStringLiteral("«.") + suffix + QStringLiteral("»"));
+    // The saved types' extensions, as a list in words: ".png, .svg и .pdf".
+    QString suffixes;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (i > 0)
+            suffixes += i + 1 == types.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
+        suffixes += QLatin1Char('.') + QLatin1String(types[i].suffix);
+    }
+    return named + QStringLiteral(": график сохраняется в файлы ") + suffixes;
+}
+
+} // namespace graphexport

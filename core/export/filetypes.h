@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/export/graphexport.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+class Scene;
+
+/// The types a graph is saved in, one row each: everything the save dialog, the detection of
+/// a type by its extension, the writing and the warnings know of a type comes from it.
+namespace graphexport {
+
+enum class Format { Png, Svg, Pdf };
+
+/// What a saved file is drawn from: the picture, the title a vector drawing carries, and
+/// what its page says under the graph, in the window's font.
+struct SavedGraph {
+    const Scene &scene;
+    QString title;
+    QString caption;
+    QFont captionFont;
+};
+
+/// One type a graph is saved in.
+struct FileType {
+    Format format;
+    /// The extension, in lower case and without the dot.
+    const char *suffix;
+    /// The save dialog's choice of this type, in UTF-8.
+    const char *filter;
+    /// The file's data; empty when progress stopped it.
+    QByteArray (*data)(const SavedGraph &graph, const Progress &progress);
+};
+
+/// Every type, in the order the save dialog offers them; the first is chosen at first.
+std::span<const FileType> fileTypes();
+
+/// The row of a format.
+const FileType &fileType(Format format);
+
+/// The format a file name asks for by its extension, in any case; nullopt for any other.
+std::optional<Format> formatOf(const QString &fileName);
+
+/// The extension of a format, without the dot.
+QString suffixOf(Format format);
+
+/// The file a name typed in the save dialog stands for, with the given type chosen there.
+/// A name that ends in the extension of a format keeps it, and that format is saved; one
+/// that ends in the extension of another picture or document type (.jpg, .bmp, …) is kept
+/// as typed, for the save to refuse. Any other name, one with a period in it too
+/// ("парабола a=1.5", "g."), gets the chosen type's extension, after its last period if it
+/// ends in one.
+QString savedFileName(const QString &typed, Format chosen);
+
+/// The save dialog's choices of type, in the order of fileTypes().
+QStringList saveFilters();
+
+/// The type of the filter chosen, the first type where it is none of them.
+Format formatOfFilter(const QString &filter);
+
+/// The name a saved graph is offered under, with the extension of format: the program's
+/// own, the last part of its menu entry's id.
+QString suggestedName(Format format);
+
+/// The reason for a file name whose extension, suffix, names none of the formats.
+QString unknownExtensionReason(const QString &suffix);
+
+} // namespace graphexport

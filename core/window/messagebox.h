@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/// Shows a modal warning with plain text (nothing in it is read as markup) and waits
+/// until the user closes it.
+void showWarning(QWidget *parent, const QString &title, const QString &text);
+
+/// Asks a question that is answered «Да» or «Нет», with «Нет» the default; true for «Да».
+bool askQuestion(QWidget *parent, const QString &title, const QString &text);

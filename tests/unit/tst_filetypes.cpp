@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/export/filetypes.h"
+
+#include <QTest>
+
+#include <optional>
+
+using graphexport::Format;
+Q_DECLARE_METATYPE(std::optional<Format>)
+
+// The types a graph is saved in, as the save dialog offers them, as a file name asks for
+// them, and as the warning about any other name lists them.
+class TestFileTypes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldOfferTheTypesInTheDialogsOrder();
+    void shouldKnowATypeByItsExtension_data();
+    void shouldKnowATypeByItsExtension();
+    void shouldGiveATypedNameItsExtension_data();
+    void shouldGiveATypedNameItsExtension();
+    void shouldListTheSavedTypesForAnUnknownExtension_data();
+    void shouldListTheSavedTypesForAnUnknownExtension();
+};
+
+void TestFileTypes::shouldOfferTheTypesInTheDialogsOrder()
+{
+    const QStringList filters{"Рисунок PNG (*.png)", "Векторный рисунок SVG (*.svg)",
+                              "Документ PDF (*.pdf)"};
+    QCOMPARE(graphexport::saveFilters(), filters);
+    QCOMPARE(graphexport::formatOfFilter(filters[0]), Format::Png);
+    QCOMPARE(graphexport::formatOfFilter(filters[1]), Format::Svg);
+    QCOMPARE(graphexport::formatOfFilter(filters[2]), Format::Pdf);
+    // A filter the dialog did not offer stands for the first type.
+    QCOMPARE(graphexport::formatOfFilter("Все файлы (*)"), Format::Png);
+    QCOMPARE(graphexport::suffixOf(Format::Png), "png");
+    QCOMPARE(graphexport::suffixOf(Format::Svg), "svg");
+    QCOMPARE(graphexport::suffixOf(Format::Pdf), "pdf");
+}
+
+void TestFileTypes::shouldKnowATypeByItsExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<Format>>("format");
+    QTest::newRow("png") << "graph.png" << std::optional(Format::Png);
+    QTest::newRow("svg in capitals") << "GRAPH.SVG" << std::optional(Format::Svg);
+    QTest::newRow("pdf in mixed case") << "graph.Pdf" << std::optional(Format::Pdf);
+    QTest::newRow("another picture type") << "graph.jpg" << std::optional<Format>();
+    QTest::newRow("no extension") << "graph" << std::optional<Format>();
+    QTest::newRow("a type before the last period") << "graph.png.txt" << std::optional<Format>();
+    QTest::newRow("a type in the folder's name") << "plots.pdf/graph" << std::optional<Format>();
+}
+
+void TestFileTypes::shouldKnowATypeByItsExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(std::optional<Format>, format);
+    QCOMPARE(graphexport::formatOf(name), format);
+}
+
+void TestFileTypes::shouldGiveATypedNameItsExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Format>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("bare name") << "graph" << Format::Png << "graph.png";
+    QTest::newRow("period inside") << "парабола a=1.5" << Format::Svg << "парабола a=1.5.svg";
+    QTest::newRow("period at the end") << "g." << Format::Pdf << "g.pdf";
+    QTest::newRow("another saved type is kept") << "graph.PDF" << Format::Png << "graph.PDF";
+    QTest::newRow("a refused type is kept") << "graph.jpeg" << Format::Svg << "graph.jpeg";
+    QTest::newRow("any other ending") << "graph.txt" << Format::Png << "graph.txt.png";
+}
+
+void TestFileTypes::shouldGiveATypedNameItsExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(Format, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(graphexport::savedFileName(typed, chosen), saved);
+}
+
+void TestFileTypes::shouldListTheSavedTypesForAnUnknownExtension_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no extension")
+        << ""
+        << "у имени файла нет расширения: график сохраняется в файлы .png, .svg и .pdf";
+    QTest::newRow("another extension")
+        << "jpg"
+        << "расширение «.jpg» не знакомо: график сохраняется в файлы .png, .svg и .pdf";
+}
+
+void TestFileTypes::shouldListTheSavedTypesForAnUnknownExtension()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, reason);
+    QCOMPARE(graphexport::unknownExtensionReason(suffix), reason);
+}
+
+QTEST_MAIN(TestFileTypes)
+#include "tst_filetypes.moc"
