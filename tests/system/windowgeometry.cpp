@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
     const QRect area = picture->contentsRect().translated(picture->mapTo(form.get(), QPoint(0, 0)));
     printRect("Picture1.area", area);
 
-    // The world window is the one every graph command sets; any figure will do.
-    // Every input box, and then the graph button, as the layout's roles name them.
+    // The world window is the one every graph command sets, so any figure will do: 0 in
+    // every input box, then the graph button, as the layout's roles name them.
     QPushButton *graphButton = nullptr;
     for (const ControlSpec &spec : description->layout) {
         const QString name = QString::fromLatin1(spec.name);
