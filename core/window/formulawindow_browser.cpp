@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window in a browser: the page is the window, and saving is a download.
+// The window in a browser: the page is the window, saving is a download, and printing is
+// the browser's own.
 
 #include "core/window/formulawindow.h"
 
@@ -10,6 +11,8 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+
+#include <emscripten.h>
 
 void FormulaWindow::frameWindow()
 {
@@ -29,4 +32,18 @@ void FormulaWindow::saveGraph()
         return;
     const graphexport::Format format = graphexport::formatOfFilter(type);
     QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+}
+
+void FormulaWindow::printGraph()
+{
+    // The page a saved PDF holds, handed to the page's script, which shows it in a frame of
+    // its own and asks the browser to print that frame: the browser's print dialog chooses
+    // the printer, or a file.
+    const QByteArray page = graphData(graphexport::Format::Pdf);
+    if (page.isEmpty())
+        return; // stopped by the user: nothing to print
+    // clang-format off
+    EM_ASM({ printDocument(HEAPU8.slice($0, $0 + $1), "application/pdf"); },
+           page.constData(), page.size());
+    // clang-format on
 }
