@@ -11,8 +11,16 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QTimer>
 
 #include <emscripten.h>
+
+// Hands the page's script (web/program.html) a PDF document to print.
+// clang-format off
+EM_JS(void, calculusplots_print_pdf, (const char *data, int size), {
+    printDocument(HEAPU8.slice(data, data + size), "application/pdf");
+});
+// clang-format on
 
 void FormulaWindow::frameWindow()
 {
@@ -25,13 +33,18 @@ void FormulaWindow::frameWindow()
 void FormulaWindow::saveGraph()
 {
     // A browser saves by downloading: the type is chosen here, the place by the browser.
-    bool chosen = false;
-    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               graphexport::saveFilters(), 0, false, &chosen);
-    if (!chosen)
-        return;
-    const graphexport::Format format = graphexport::formatOfFilter(type);
-    QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+    // The question waits until the canvas's context menu, which may have given the command,
+    // has closed: a dialog opened from within the menu's own loop would never answer, as the
+    // browser's Qt runs one such loop at a time.
+    QTimer::singleShot(0, this, [this] {
+        bool chosen = false;
+        const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
+                                                   graphexport::saveFilters(), 0, false, &chosen);
+        if (!chosen)
+            return;
+        const graphexport::Format format = graphexport::formatOfFilter(type);
+        QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+    });
 }
 
 void FormulaWindow::printGraph()
@@ -42,8 +55,5 @@ void FormulaWindow::printGraph()
     const QByteArray page = graphData(graphexport::Format::Pdf);
     if (page.isEmpty())
         return; // stopped by the user: nothing to print
-    // clang-format off
-    EM_ASM({ printDocument(HEAPU8.slice($0, $0 + $1), "application/pdf"); },
-           page.constData(), page.size());
-    // clang-format on
+    calculusplots_print_pdf(page.constData(), int(page.size()));
 }
