@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window in a browser: the page is the window, and saving is a download.
+// The window in a browser: the page is the window, saving is a download, and printing is
+// the browser's own.
 
 #include "core/window/formulawindow.h"
 
@@ -10,6 +11,16 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QTimer>
+
+#include <emscripten.h>
+
+// Hands the page's script (web/program.html) a PDF document to print.
+// clang-format off
+EM_JS(void, calculusplots_print_pdf, (const char *data, int size), {
+    printDocument(HEAPU8.slice(data, data + size), "application/pdf");
+});
+// clang-format on
 
 void FormulaWindow::frameWindow()
 {
@@ -22,11 +33,27 @@ void FormulaWindow::frameWindow()
 void FormulaWindow::saveGraph()
 {
     // A browser saves by downloading: the type is chosen here, the place by the browser.
-    bool chosen = false;
-    const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                               graphexport::saveFilters(), 0, false, &chosen);
-    if (!chosen)
-        return;
-    const graphexport::Format format = graphexport::formatOfFilter(type);
-    QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+    // The question waits until the canvas's context menu, which may have given the command,
+    // has closed: a dialog opened from within the menu's own loop would never answer, as the
+    // browser's Qt runs one such loop at a time.
+    QTimer::singleShot(0, this, [this] {
+        bool chosen = false;
+        const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
+                                                   graphexport::saveFilters(), 0, false, &chosen);
+        if (!chosen)
+            return;
+        const graphexport::Format format = graphexport::formatOfFilter(type);
+        QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+    });
+}
+
+void FormulaWindow::printGraph()
+{
+    // The page a saved PDF holds, handed to the page's script, which shows it in a frame of
+    // its own and asks the browser to print that frame: the browser's print dialog chooses
+    // the printer, or a file.
+    const QByteArray page = graphData(graphexport::Format::Pdf);
+    if (page.isEmpty())
+        return; // stopped by the user: nothing to print
+    calculusplots_print_pdf(page.constData(), int(page.size()));
 }

@@ -23,12 +23,15 @@
 # shellcheck disable=SC2034 # static_qt_build reads the target's list by its name
 static_qt_options_windows=(
     # PrintSupport too; the windows, offscreen and minimal platforms and the Windows
-    # styles. Debian's source has no wintab (so no tablet events), and the windows platform
-    # needs DirectWrite 3 whenever Direct2D is off. Built for size, each function in its
-    # own section.
+    # styles. Debian's source has no wintab (so no tablet events). Without Direct2D, Qt Gui
+    # has no DirectWrite font engine and draws every font through GDI, but the Windows print
+    # engine still refers to that engine wherever DirectWrite is on, and would not link: so
+    # DirectWrite is off too, which leaves the fonts drawn as before. Built for size, each
+    # function in its own section.
     -static -static-runtime -release -optimize-size -gc-binaries
     -opensource -confirm-license -nomake examples -nomake tests
-    -no-opengl -no-dbus -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
+    -no-opengl -no-dbus -no-direct2d -no-feature-directwrite -no-feature-directwrite3
+    -no-feature-tabletevent
     -no-zstd -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
     -no-feature-vulkan

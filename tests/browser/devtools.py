@@ -156,6 +156,7 @@ class Chromium:
 SPECIAL_KEYS = {
     "Tab": ("Tab", 9), "Enter": ("Enter", 13), "Backspace": ("Backspace", 8),
     "Escape": ("Escape", 27), " ": ("Space", 32), "Home": ("Home", 36), "End": ("End", 35),
+    "ArrowDown": ("ArrowDown", 40), "ArrowUp": ("ArrowUp", 38),
 }
 
 

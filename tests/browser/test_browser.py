@@ -9,9 +9,13 @@ usage: test_browser.py --folder WEB --reference expected.tsv --desktop docs --sc
 """
 
 import argparse
+import base64
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -27,14 +31,14 @@ LAYOUTS = {
         "Text3": (8760, 600, 855, 495), "Text4": (1320, 5160, 855, 495),
         "Text5": (1320, 5880, 855, 495), "Text6": (10080, 5640, 2175, 855),
         "Command1": (2040, 8760, 2055, 975), "Command3": (9360, 8760, 2055, 975),
-        "Command4": (5520, 8760, 2535, 975),
+        "Command4": (5520, 8760, 2535, 975), "Picture1": (3240, 1560, 6615, 6735),
     },
     "crossplot": {
         "Text1": (7800, 240, 735, 495), "Text2": (9480, 240, 855, 495),
         "Text3": (11160, 240, 855, 495), "Text4": (8400, 1080, 735, 495),
         "Text5": (9960, 1080, 855, 495), "Text6": (10080, 5640, 2175, 855),
         "Command1": (2040, 8760, 2055, 975), "Command3": (9360, 8760, 2055, 975),
-        "Command4": (5520, 8760, 2535, 975),
+        "Command4": (5520, 8760, 2535, 975), "Picture1": (3240, 1800, 6615, 6735),
     },
 }
 WINDOW = (824, 687)  # the window's client area: 12360 × 10305 twips
@@ -152,6 +156,18 @@ class ProgramPage:
                                  "-format", "%[fx:minima]", "info:"],
                                 capture_output=True, text=True, check=True)
         return float(result.stdout) > 0.5
+
+    def canvas_command(self, place):
+        """Chooses the canvas's context menu entry at place (1 for the first) from the
+        keyboard: «Копировать график», «Сохранить график…», «Печать…»."""
+        x, y = self.centre("Picture1")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                               button="right", clickCount=1)
+        time.sleep(0.3)
+        for _ in range(place):
+            self.page.key("ArrowDown")
+        self.page.key("Enter")
 
     def screenshot(self, name):
         path = os.path.join(options.screenshots, name + ".png")
@@ -340,6 +356,68 @@ class BrowserTest(unittest.TestCase):
         self.assertGreater(height, 150, "no menu opened")
         self.assertGreater(width, 250, "the menu is too narrow for Qt's Russian texts")
         page.page.key("Escape")
+
+    def test_print_hands_the_saved_pages_pdf_to_the_browser(self):
+        for program in LAYOUTS:
+            with self.subTest(program=program):
+                page = self.open(program)
+                page.type_boxes(DESKTOP_STATES[program][0])
+                page.click("Command1")
+                page.canvas_command(3)
+                page.chromium.wait_for(
+                    "document.getElementById('printFrame')?.dataset.state === 'printed'",
+                    timeout=20)
+                page.screenshot("%s-printed" % program)
+                # The frame holds the PDF a save writes: one A4 page (210 × 297 mm, so
+                # 595.3 × 841.9 points), out of the window's way.
+                document = page.chromium.evaluate(
+                    "fetch(document.getElementById('printFrame').src)"
+                    ".then(r => r.arrayBuffer()).then(b => btoa(String.fromCharCode("
+                    "...new Uint8Array(b))))")
+                pdf = base64.b64decode(document)
+                with open(os.path.join(options.screenshots, "%s-print.pdf" % program),
+                          "wb") as out:
+                    out.write(pdf)
+                self.assertTrue(pdf.startswith(b"%PDF-"), pdf[:16])
+                self.assertEqual(pdf.count(b"/Type /Page\n"), 1)
+                box = re.search(rb"/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]", pdf)
+                self.assertIsNotNone(box)
+                self.assertAlmostEqual(float(box.group(1)), 595.3, delta=0.5)
+                self.assertAlmostEqual(float(box.group(2)), 841.9, delta=0.5)
+                frame = page.chromium.evaluate(
+                    "(f => [f.offsetWidth, f.offsetHeight, getComputedStyle(f).opacity])"
+                    "(document.getElementById('printFrame'))")
+                self.assertEqual(frame, [1, 1, "0"])
+                self.assertEqual(page.state(), "running")
+
+    def test_save_downloads_the_chosen_type(self):
+        # The types in the order the save dialog lists them, and how their files begin.
+        types = (("png", b"\x89PNG\r\n\x1a\n"), ("svg", b"<?xml"), ("pdf", b"%PDF-"))
+        page = self.open("areaplot")
+        page.type_boxes(DESKTOP_STATES["areaplot"][0])
+        page.click("Command1")
+        for index, (suffix, start) in enumerate(types):
+            with self.subTest(type=suffix):
+                folder = tempfile.mkdtemp(prefix="calculusplots-downloads-")
+                self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+                page.chromium.send("Browser.setDownloadBehavior", behavior="allow",
+                                   downloadPath=folder)
+                page.canvas_command(2)
+                time.sleep(0.5)
+                # The type question's list has the focus, at its first type.
+                for _ in range(index):
+                    page.page.key("ArrowDown")
+                page.page.key("Enter")
+                deadline = time.monotonic() + 20
+                while time.monotonic() < deadline:
+                    done = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
+                    if done:
+                        break
+                    time.sleep(0.2)
+                self.assertEqual(len(done), 1, os.listdir(folder))
+                self.assertTrue(done[0].endswith("." + suffix), done[0])
+                with open(os.path.join(folder, done[0]), "rb") as saved:
+                    self.assertTrue(saved.read(len(start)) == start, done[0])
 
 
 def main():
