@@ -9,6 +9,8 @@
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
 
+#include <QAction>
+#include <QImage>
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
@@ -90,3 +92,16 @@ private:
 
     std::unique_ptr<QWidget> m_window;
 };
+
+/// The canvas's command of the given name (copyGraph, saveGraph, printGraph).
+inline QAction *command(const ProgramWindow &window, const char *name)
+{
+    return window.picture()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+/// What the canvas shows inside its frame, in device pixels.
+inline QImage shown(const ProgramWindow &window)
+{
+    Picture *picture = window.picture();
+    return picture->grab(picture->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+}

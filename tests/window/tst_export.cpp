@@ -172,18 +172,6 @@ private:
     QTimer m_timer;
 };
 
-QAction *command(const ProgramWindow &window, const char *name)
-{
-    return window.picture()->findChild<QAction *>(QString::fromLatin1(name));
-}
-
-// What the canvas shows inside its frame, in device pixels.
-QImage shown(const ProgramWindow &window)
-{
-    Picture *picture = window.picture();
-    return picture->grab(picture->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Runs one of Debian's renderers, which write their results to files, and waits for it;
 // false with a warning when it fails. posix_spawn rather than QProcess, whose way of starting
 // a child an emulator of another processor (qemu-user) refuses.

@@ -91,17 +91,6 @@ private:
     QTimer m_timer;
 };
 
-QAction *command(const ProgramWindow &window, const char *name)
-{
-    return window.picture()->findChild<QAction *>(QString::fromLatin1(name));
-}
-
-QImage shown(const ProgramWindow &window)
-{
-    Picture *picture = window.picture();
-    return picture->grab(picture->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A graph of each program, one of the steady curves the export tests draw.
 QStringList graphOf(const QString &program)
 {
