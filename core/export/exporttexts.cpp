@@ -48,6 +48,13 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
+QString noPrinterText()
+{
+    return QStringLiteral("Не удалось напечатать график: в системе нет ни одного принтера. "
+                          "Добавьте принтер в настройках Windows или сохраните график в PDF "
+                          "командой «Сохранить график…».");
+}
+
 QString printToFileProblemText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не удалось напечатать график в файл %1: %2. Построенные графики "

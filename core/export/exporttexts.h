@@ -27,6 +27,9 @@ QString saveProblemText(const QString &path, const QString &reason);
 /// Why the graph was not printed.
 QString printProblemText();
 
+/// Why there is nothing to print on: the system has no printer.
+QString noPrinterText();
+
 /// Why the graph was not printed into the file at path.
 QString printToFileProblemText(const QString &path, const QString &reason);
 

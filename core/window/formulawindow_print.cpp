@@ -9,16 +9,24 @@
 #include "core/export/exporttexts.h"
 #include "core/window/graphwork.h"
 #include "core/window/messagebox.h"
+#include "core/window/printers.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
 void FormulaWindow::printGraph()
 {
+    // Where the dialog would open nothing, the user learns why and what to do instead.
+    if (!printDialogHasTarget()) {
+        showWarning(this, printProblemTitle(), noPrinterText());
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(drawingTitle());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printGraphDialog"));
+    // The picture is one page: a range can only be that page.
+    dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Printing into a file: the page is made whole first and written as a save writes, so

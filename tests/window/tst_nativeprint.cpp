@@ -136,12 +136,20 @@ void TestNativePrint::shouldOpenTheSystemsPrintDialog()
     QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
 
     // Qt's Windows print dialog needs a printer of the system's: with none (wine without
-    // CUPS offers none; Windows has at least its PDF printer) Qt says it cannot be used on
-    // a PDF printer and shows nothing.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("the system offers no printer, without which Qt shows no print dialog");
+    // CUPS offers none; Windows has at least its PDF printer) it would show nothing, so the
+    // command says why instead and opens no dialog.
     SystemDialogs dialogs;
     print->trigger();
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QCOMPARE(dialogs.titles, QStringList());
+        QCOMPARE(dialogs.qtWarnings,
+                 QStringList(QStringLiteral(
+                     "Не удалось напечатать график: в системе нет ни одного принтера. "
+                     "Добавьте принтер в настройках Windows или сохраните график в PDF "
+                     "командой «Сохранить график…».")));
+        QVERIFY(shown(window) == before);
+        return;
+    }
     qInfo("dialogs shown: %s; their texts: %s",
           qPrintable(dialogs.titles.join(QStringLiteral(" | "))),
           qPrintable(dialogs.texts.join(QStringLiteral(" | "))));
