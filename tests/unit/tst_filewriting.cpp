@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,11 +34,16 @@ private slots:
     void shouldKeepTheReplacedFilesPermissions();
     void shouldReplaceTheFileALinkNames();
     void shouldReportAFileSizeLimitAfterStartingAsTheProgramsDo();
+    void shouldSayWhyOnAReadOnlyDisk_data();
+    void shouldSayWhyOnAReadOnlyDisk();
 };
 
 namespace {
 
 const QByteArray old = "a file the user keeps";
+
+// Set in the copy of the test that runs with a read-only disk mounted there.
+constexpr char readOnlyDiskVariable[] = "CALCULUSPLOTS_TEST_READONLY_DISK";
 
 } // namespace
 
@@ -154,6 +160,51 @@ void TestFileWriting::shouldReportAFileSizeLimitAfterStartingAsTheProgramsDo()
     QCOMPARE(problem, QStringLiteral("файл больше, чем разрешает ограничение на размер файлов"));
     QCOMPARE(contents(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.pdf"});
+}
+
+void TestFileWriting::shouldSayWhyOnAReadOnlyDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new file") << "new.png";
+    QTest::newRow("file the user keeps") << "graph.png";
+}
+
+void TestFileWriting::shouldSayWhyOnAReadOnlyDisk()
+{
+    // A disk mounted read-only, as a write-protected USB stick is: the test runs this row
+    // again in a mount namespace of its own, with a small disk in memory that holds a file
+    // the user keeps and is then made read-only.
+    QFETCH(QString, name);
+    const QString disk = qEnvironmentVariable(readOnlyDiskVariable);
+    if (disk.isEmpty()) {
+        if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "true"}) != 0)
+            QSKIP("this system lets no one make a mount namespace of their own");
+        QTemporaryDir dir;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(readOnlyDiskVariable), dir.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=1m disk \"$1\" && printf %s \"$2\" > \"$1/graph.png\" &&"
+            " mount -o remount,ro \"$1\" || exit 77; exec \"$3\" \"$4\"");
+        child.start(QStringLiteral("unshare"),
+                    {"-rm", "sh", "-c", script, "sh", dir.path(), QString::fromLatin1(old),
+                     QCoreApplication::applicationFilePath(),
+                     QStringLiteral("shouldSayWhyOnAReadOnlyDisk:") + QTest::currentDataTag()});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77)
+            QSKIP(qPrintable("no disk could be mounted here: " + output));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        return;
+    }
+    const QString path = QDir(disk).filePath(name);
+    const std::optional<QString> problem = graphexport::writeFile(path, QByteArray(5000, 'x'));
+    QCOMPARE(problem, QStringLiteral("диск доступен только для чтения"));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.png"});
+    QCOMPARE(contents(QDir(disk).filePath("graph.png")), old);
 }
 
 QTEST_MAIN(TestFileWriting)
