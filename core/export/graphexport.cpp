@@ -137,11 +137,12 @@ QMimeData *clipboardData(const Scene &scene, const QString &title, const QString
 }
 
 bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
-               const QFont &captionFont, const Progress &progress)
+               const QFont &captionFont, const Progress &progress, int copies)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    copies = std::max(copies, 1);
     const int dpi = device.logicalDpiY();
     const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
     // The caption in the given font at 12 points, wrapped to the page's width.
@@ -163,18 +164,26 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
     const double top =
         page.top() + (page.height() - graph.height() - gap - captionSize.height()) / 2.0;
     const QPointF corner(page.left() + (page.width() - graph.width()) / 2.0, top);
-    painter.save();
-    painter.translate(corner);
-    painter.scale(scale, scale);
-    const bool drawn = drawScene(painter, scene, progress);
-    painter.restore();
-    if (!drawn)
-        return false;
-    if (!caption.isEmpty()) {
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(page.left(), top + graph.height() + gap, page.width(), captionSize.height()),
-            caption, wrapping);
+    // Each copy is a page of its own, told as one part of the whole work.
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0 && !device.newPage())
+            return false;
+        const Progress part = [&](std::size_t done, std::size_t total) {
+            return !progress || progress(copy * total + done, copies * total);
+        };
+        painter.save();
+        painter.translate(corner);
+        painter.scale(scale, scale);
+        const bool drawn = drawScene(painter, scene, part);
+        painter.restore();
+        if (!drawn)
+            return false;
+        if (!caption.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.drawText(
+                QRectF(page.left(), top + graph.height() + gap, page.width(), captionSize.height()),
+                caption, wrapping);
+        }
     }
     return painter.end();
 }
@@ -191,7 +200,7 @@ QByteArray pdfData(const Scene &scene, const QString &title, const QString &capt
 
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
                    const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
-                   const Progress &progress)
+                   const Progress &progress, int copies)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -201,7 +210,7 @@ QByteArray pdfData(const Scene &scene, const QString &title, const QString &capt
     writer.setCreator(title);
     writer.setResolution(dotsPerInch);
     writer.setPageLayout(page);
-    if (!paintPage(writer, scene, caption, captionFont, progress))
+    if (!paintPage(writer, scene, caption, captionFont, progress, copies))
         return {};
     buffer.close();
     return data;

@@ -14,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 void FormulaWindow::printGraph()
 {
     // Where the dialog would open nothing, the user learns why and what to do instead.
@@ -29,16 +31,18 @@ void FormulaWindow::printGraph()
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Printing into a file: the page is made whole first and written as a save writes, so
-    // that a failure is told and leaves the old file as it was.
+    // Printing into a file: the pages, as many as the dialog's copies, are made whole first
+    // and written as a save writes, so that a failure is told and leaves the old file as it
+    // was.
     const QString path = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        const int copies = std::max(printer.copyCount(), 1);
         QByteArray page;
         {
-            GraphWork work(this, m_picture->scene().drawings().size(), true);
+            GraphWork work(this, m_picture->scene().drawings().size() * copies, true);
             page = graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
                                         window()->font(), printer.pageLayout(),
-                                        printer.resolution(), work.progress());
+                                        printer.resolution(), work.progress(), copies);
         }
         if (page.isEmpty())
             return; // stopped by the user: no file

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +88,7 @@ public:
 
     QString filter;         // the type chosen in the file dialog, if any
     QString printTo;        // the file the print dialog prints into; empty to cancel printing
+    int copies = 1;         // the copies asked for in the print dialog
     bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
     bool workShown = false; // whether it showed
     QStringList questions;
@@ -161,6 +163,10 @@ private:
             m_typed = true;
             printers->setCurrentIndex(printers->count() - 1);
             file->setText(printTo);
+            if (auto *copiesBox = dialog->findChild<QSpinBox *>(QStringLiteral("copies")))
+                copiesBox->setValue(copies);
+            else
+                qWarning("the print dialog has no choice of copies");
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
@@ -963,6 +969,8 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
             continue;
         QTest::addRow("%s, replacing a file", qPrintable(program)) << program << ""
                                                                    << "";
+        QTest::addRow("%s, three copies", qPrintable(program)) << program << "three copies"
+                                                               << "";
         QTest::addRow("%s, disk full", qPrintable(program)) << program << "disk full"
                                                             << "на диске нет места";
         QTest::addRow("%s, file size limit", qPrintable(program))
@@ -1009,13 +1017,16 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
     }
     DialogAnswers answers(QString{});
     answers.printTo = path;
+    answers.copies = failure == "three copies" ? 3 : 1;
     command(window, "printGraph")->trigger();
     setrlimit(RLIMIT_FSIZE, &before);
 
     QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
-    if (failure.isEmpty()) {
+    if (failure.isEmpty() || failure == "three copies") {
         QCOMPARE(answers.warnings, QStringList());
         QVERIFY(contents(path).startsWith("%PDF"));
+        // One page a copy, each the whole page.
+        QCOMPARE(contents(path).count("/Type /Page\n"), answers.copies);
         QVERIFY(run(QStringLiteral("pdftotext"), {path, dir.filePath("printed.txt")}));
         const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks(
