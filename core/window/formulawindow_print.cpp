@@ -30,7 +30,7 @@ void FormulaWindow::printGraph()
             GraphWork work(this, m_picture->scene().drawings().size(), true);
             page = graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
                                         window()->font(), printer.pageLayout(),
-                                        printer.resolution(), work.progress());
+                                        printer.resolution(), work.progress(), solutionText());
         }
         if (page.isEmpty())
             return; // stopped by the user: no file
@@ -42,7 +42,7 @@ void FormulaWindow::printGraph()
     // cannot be stopped.
     GraphWork work(this, m_picture->scene().drawings().size(), false);
     if (!graphexport::paintPage(printer, m_picture->scene(), caption(), window()->font(),
-                                work.progress()) ||
+                                work.progress(), solutionText()) ||
         printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }
