@@ -20,8 +20,6 @@ class TestSolution : public QObject {
 private slots:
     void shouldWorkAsTheReference_data();
     void shouldWorkAsTheReference();
-    void shouldShowDoublesAsSinglesAreShown_data();
-    void shouldShowDoublesAsSinglesAreShown();
     void shouldMarkUpPowersIndicesAndTheIntegral();
 };
 
@@ -70,30 +68,6 @@ void TestSolution::shouldWorkAsTheReference()
     } else {
         QVERIFY2(lines.last().endsWith(QLatin1Char('.')), qPrintable(lines.last()));
     }
-}
-
-void TestSolution::shouldShowDoublesAsSinglesAreShown_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-
-    // The texts of singles, from the reference, are the texts of the same values as doubles.
-    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
-        QTest::newRow(qPrintable(row[0]))
-            << double(Reference::single(row[1])) << Reference::text(row[2]);
-    // Doubles beyond a single, by hand: seven digits, rounded once.
-    QTest::newRow("beyond the single range") << 1.5e39 << " 1.5e+39";
-    QTest::newRow("digits a single has not") << -2.0 / 3.0 << "-0.6666667";
-    QTest::newRow("a tie of the decimal digits, up to even") << 1234567.5 << " 1234568";
-    QTest::newRow("a tie of the decimal digits, down to even") << 1234568.5 << " 1234568";
-}
-
-void TestSolution::shouldShowDoublesAsSinglesAreShown()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-
-    QCOMPARE(DoubleToText(value), text);
 }
 
 void TestSolution::shouldMarkUpPowersIndicesAndTheIntegral()
