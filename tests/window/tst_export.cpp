@@ -1033,6 +1033,13 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks(
                      window.picture()->accessibleDescription() + "Площадь фигуры: " + area)),
                  qPrintable(text));
+        // The printed page is a worksheet: the solution under the caption, ending in the area.
+        command(window, "copySolution")->trigger();
+        const QString solution = QGuiApplication::clipboard()->text();
+        QVERIFY2(solution.endsWith(" = " + area.trimmed()), qPrintable(solution));
+        QVERIFY2(withoutBlanks(text).contains(
+                     withoutBlanks("Площадь фигуры: " + area + "Решение" + solution)),
+                 qPrintable(text));
     } else {
         QCOMPARE(answers.warnings.size(), 1);
         QVERIFY2(answers.warnings.first().contains("«" + path + "»: " + reason),
