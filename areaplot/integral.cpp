@@ -9,13 +9,25 @@
 
 std::optional<float> definiteIntegral(float a, float b, float c, float x0, float xn)
 {
+    return integralSteps(a, b, c, x0, xn).area;
+}
+
+IntegralSteps integralSteps(float a, float b, float c, float x0, float xn)
+{
+    IntegralSteps steps;
     const double p = squared(xn) - squared(x0);
-    const double p2 = (p * b) / 2.0;
+    steps.quadraticTerm = (p * b) / 2.0;
     const double q = cubed(xn) - cubed(x0);
-    const double q3 = (q * a) / 3.0;
-    const double s = (q3 + p2) + (double(xn) - double(x0)) * c;
-    const float area = static_cast<float>(s);
-    if (!std::isfinite(area))
-        return std::nullopt;
-    return area;
+    steps.cubicTerm = (q * a) / 3.0;
+    steps.linearTerm = (double(xn) - double(x0)) * c;
+    steps.sum = (steps.cubicTerm + steps.quadraticTerm) + steps.linearTerm;
+    const float area = static_cast<float>(steps.sum);
+    if (std::isfinite(area))
+        steps.area = area;
+    return steps;
+}
+
+double antiderivativeAt(float a, float b, float c, float x)
+{
+    return ((cubed(x) * a) / 3.0 + (squared(x) * b) / 2.0) + double(x) * c;
 }

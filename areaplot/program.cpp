@@ -111,6 +111,12 @@ AreaResult area(const GraphInputs &inputs)
     return {.area = definiteIntegral(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4])};
 }
 
+// The worked solution of that area.
+Solution solution(const GraphInputs &inputs)
+{
+    return integralSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+}
+
 constexpr ProgramInfo info{
     .command = "areaplot",
     .desktopId = "org.calculusplots.areaplot",
@@ -131,6 +137,7 @@ const PlotProgram &description()
         .drawGraph = drawGraph,
         .describeGraph = describeGraph,
         .area = area,
+        .solution = solution,
     };
     return program;
 }

@@ -3,7 +3,10 @@
 
 #include "areaplot/texts.h"
 
+#include "areaplot/integral.h"
+
 #include "core/drawing/graphdescription.h"
+#include "core/window/inputwarnings.h"
 
 namespace areaplot {
 
@@ -27,6 +30,33 @@ QString graphDescription(float a, float b, float c, float x0, float xn, const Wo
         bounds = QStringLiteral("Границы интегрирования %1 и %2 лежат %3.")
                      .arg(lower, upper, beyondGraphDescription());
     return parabolaDescription(a, b, c) + QLatin1Char(' ') + bounds;
+}
+
+Solution integralSolution(float a, float b, float c, float x0, float xn)
+{
+    const IntegralSteps steps = integralSteps(a, b, c, x0, xn);
+    Solution solution;
+    solution.addLine(QStringLiteral("f(x) = a·x² + b·x + c = ") +
+                     signedSum({{a, QStringLiteral("·x²")}, {b, QStringLiteral("·x")}, {c, {}}}));
+    solution.addIntegralLine(QStringLiteral("S = "), solutionNumber(x0), solutionNumber(xn),
+                             QStringLiteral("f(x) dx"));
+    solution.addLine(QStringLiteral("F(x) = a·x³/3 + b·x²/2 + c·x = ") +
+                     signedSum({{a, QStringLiteral("·x³/3")},
+                                {b, QStringLiteral("·x²/2")},
+                                {c, QStringLiteral("·x")}}));
+    solution.addLine(QStringLiteral("F(xn) = F(%1) = %2")
+                         .arg(solutionNumber(xn), solutionNumber(antiderivativeAt(a, b, c, xn))));
+    solution.addLine(QStringLiteral("F(x0) = F(%1) = %2")
+                         .arg(solutionNumber(x0), solutionNumber(antiderivativeAt(a, b, c, x0))));
+    solution.addLine(QStringLiteral("S = F(xn) − F(x0) = a·(xn³ − x0³)/3 + b·(xn² − x0²)/2 + "
+                                    "c·(xn − x0)"));
+    solution.addLine(
+        QStringLiteral("S = ") +
+        signedSum({{steps.cubicTerm, {}}, {steps.quadraticTerm, {}}, {steps.linearTerm, {}}}) +
+        QStringLiteral(" = ") + solutionNumber(steps.area ? double(*steps.area) : steps.sum));
+    if (!steps.area)
+        solution.addLine(areaOverflowText());
+    return solution;
 }
 
 } // namespace areaplot

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/drawing/worldmap.h"
+#include "core/text/solution.h"
 
 #include <QString>
 
@@ -13,5 +14,12 @@ namespace areaplot {
 /// What a graph shows, for screen readers: the axes, the parabola and its two bounds, each
 /// either marked on the canvas that map maps onto or said to lie beyond it.
 QString graphDescription(float a, float b, float c, float x0, float xn, const WorldMap &map);
+
+/// The worked solution of the integral of a·x² + b·x + c from x0 to xn, step by step with
+/// the values the area command computes: the function, the integral, the antiderivative F
+/// and its values at the bounds, then S = F(xn) − F(x0) by its three terms, ending in the
+/// number the result box shows, or in the warning's words where the area is beyond the
+/// single range.
+Solution integralSolution(float a, float b, float c, float x0, float xn);
 
 } // namespace areaplot

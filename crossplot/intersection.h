@@ -5,6 +5,12 @@
 
 #include <optional>
 
+/// The coefficients b − k and c − m of the equation a·x² + (b − k)·x + (c − m) = 0 whose
+/// roots are the meeting abscissas, in double from the singles, as the discriminant takes
+/// them.
+double linearCoefficient(float b, float k);
+double freeCoefficient(float c, float m);
+
 /// The discriminant of a·x² + (b − k)·x + (c − m) = 0, whose roots are the abscissas where
 /// the parabola a·x² + b·x + c meets the line k·x + m: (b − k)² − (c − m)·(a·4), in double,
 /// rounded to a single (infinite when beyond the single range).
@@ -20,6 +26,9 @@ struct Meeting {
     Kind kind = Found;
     float x1 = 0.0f; ///< (−(b − k) − √D)/(a + a): the smaller root for a > 0, the larger for a < 0
     float x2 = 0.0f; ///< (−(b − k) + √D)/(a + a)
+    /// √D in double, from which both are computed; beyond the single range they may be
+    /// infinite. 0 when there are none.
+    double rootOfD = 0.0;
 };
 
 /// The meeting abscissas for the discriminant d of the parabola with x² coefficient a and
@@ -51,3 +60,15 @@ Crossing findCrossing(float a, float b, float c, float k, float m);
 /// singles. Between meeting points it is the enclosed area, D^(3/2)/(6·a²), whatever the
 /// sign of a. nullopt when the result is beyond the single range.
 std::optional<float> areaBetween(float a, float b, float c, float k, float m, float x1, float x2);
+
+/// The steps of that area as areaBetween takes them, for the worked solution: its three
+/// terms in double, their sum, and the sum rounded to a single.
+struct AreaSteps {
+    double cubicTerm = 0.0;     ///< ((x2³ − x1³)·(−a))/3
+    double quadraticTerm = 0.0; ///< ((x2² − x1²)·(k − b))/2
+    double linearTerm = 0.0;    ///< (m − c)·(x2 − x1)
+    double sum = 0.0;           ///< (cubicTerm + quadraticTerm) + linearTerm
+    /// The sum as a single; nullopt when it is beyond the single range.
+    std::optional<float> area;
+};
+AreaSteps areaSteps(float a, float b, float c, float k, float m, float x1, float x2);

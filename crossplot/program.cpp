@@ -123,6 +123,12 @@ AreaResult area(const GraphInputs &inputs)
     return {};
 }
 
+// The worked solution of that area.
+Solution solution(const GraphInputs &inputs)
+{
+    return areaSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+}
+
 constexpr ProgramInfo info{
     .command = "crossplot",
     .desktopId = "org.calculusplots.crossplot",
@@ -144,6 +150,7 @@ const PlotProgram &description()
         .drawGraph = drawGraph,
         .describeGraph = describeGraph,
         .area = area,
+        .solution = solution,
     };
     return program;
 }

@@ -7,6 +7,7 @@
 #include "core/window/inputwarnings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace crossplot {
 
@@ -88,7 +89,98 @@ QString meetingDescription(float a, float b, float c, float k, float m, const Cr
     return straightParabolaDescription(b, c, k, m, crossing, map);
 }
 
+// A value of the solution beyond the single range, which has no number: its bound.
+QString beyondRangeMark()
+{
+    return QStringLiteral(" > ") + largestAcceptedNumber();
+}
+
+// "name = formula = value", or "name = formula, |name| > largest" for a value beyond the
+// single range.
+QString valueLine(const QString &name, const QString &formula, float value)
+{
+    const QString start = name + QStringLiteral(" = ") + formula;
+    if (std::isfinite(value))
+        return start + QStringLiteral(" = ") + solutionNumber(value);
+    return start + QStringLiteral(", |") + name + QLatin1Char('|') + beyondRangeMark();
+}
+
+// With a = 0 both are straight lines: where they meet, if they do.
+QString straightParabolaStep(float b, float c, float k, float m, const Crossing &crossing)
+{
+    const QString start = QStringLiteral("a = 0: f(x) — прямая");
+    if (b == k)
+        return start + (c == m ? QStringLiteral(", совпадающая с g(x)")
+                               : QStringLiteral(", параллельная g(x)"));
+    const QString point = QStringLiteral("; прямые пересекаются в одной точке ");
+    const QString formula = QStringLiteral("(m − c)/(b − k)");
+    if (crossing.linesMeetAt)
+        return start + point + valueLine(QStringLiteral("x"), formula, *crossing.linesMeetAt);
+    return start + point +
+           valueLine(QStringLiteral("x"), formula, std::numeric_limits<float>::infinity());
+}
+
 } // namespace
+
+Solution areaSolution(float a, float b, float c, float k, float m)
+{
+    const Crossing crossing = findCrossing(a, b, c, k, m);
+    const double bk = linearCoefficient(b, k);
+    const double cm = freeCoefficient(c, m);
+    Solution solution;
+    solution.addLine(QStringLiteral("f(x) = a·x² + b·x + c = ") +
+                     signedSum({{a, QStringLiteral("·x²")}, {b, QStringLiteral("·x")}, {c, {}}}) +
+                     QStringLiteral(", g(x) = k·x + m = ") +
+                     signedSum({{k, QStringLiteral("·x")}, {m, {}}}));
+    solution.addLine(QStringLiteral("f(x) = g(x): a·x² + (b − k)·x + (c − m) = 0, ") +
+                     signedSum({{a, QStringLiteral("·x²")}, {bk, QStringLiteral("·x")}, {cm, {}}}) +
+                     QStringLiteral(" = 0"));
+    if (a == 0.0f) {
+        solution.addLine(straightParabolaStep(b, c, k, m, crossing));
+        solution.addLine(noFigureText());
+        return solution;
+    }
+    const Meeting &meeting = crossing.meeting;
+    const QString d =
+        valueLine(QStringLiteral("D"), QStringLiteral("(b − k)² − 4·a·(c − m)"), crossing.d);
+    if (meeting.kind == Meeting::None) {
+        solution.addLine(d);
+        solution.addLine(QStringLiteral("D < 0: уравнение не имеет действительных корней"));
+        solution.addLine(noFigureText());
+        return solution;
+    }
+    // The root of D, from which both abscissas are computed.
+    solution.addLine(std::isfinite(crossing.d)
+                         ? d + QStringLiteral(", √D = ") + solutionNumber(meeting.rootOfD)
+                         : d);
+    solution.addLine(
+        valueLine(QStringLiteral("x1"), QStringLiteral("(−(b − k) − √D)/(2·a)"), meeting.x1));
+    solution.addLine(
+        valueLine(QStringLiteral("x2"), QStringLiteral("(−(b − k) + √D)/(2·a)"), meeting.x2));
+    if (meeting.kind == Meeting::OutOfRange) {
+        solution.addLine(meetingBeyondRangeText(crossing));
+        return solution;
+    }
+    const AreaSteps steps = areaSteps(a, b, c, k, m, meeting.x1, meeting.x2);
+    solution.addIntegralLine(QStringLiteral("S = "), solutionNumber(meeting.x1),
+                             solutionNumber(meeting.x2), QStringLiteral("(g(x) − f(x)) dx"));
+    solution.addLine(
+        QStringLiteral("g(x) − f(x) = −a·x² + (k − b)·x + (m − c) = ") +
+        signedSum({{-double(a), QStringLiteral("·x²")}, {-bk, QStringLiteral("·x")}, {-cm, {}}}));
+    solution.addLine(QStringLiteral("F(x) = −a·x³/3 + (k − b)·x²/2 + (m − c)·x = ") +
+                     signedSum({{-double(a), QStringLiteral("·x³/3")},
+                                {-bk, QStringLiteral("·x²/2")},
+                                {-cm, QStringLiteral("·x")}}));
+    solution.addLine(QStringLiteral("S = F(x2) − F(x1) = −a·(x2³ − x1³)/3 + (k − b)·(x2² − x1²)/2 "
+                                    "+ (m − c)·(x2 − x1)"));
+    solution.addLine(
+        QStringLiteral("S = ") +
+        signedSum({{steps.cubicTerm, {}}, {steps.quadraticTerm, {}}, {steps.linearTerm, {}}}) +
+        QStringLiteral(" = ") + solutionNumber(steps.area ? double(*steps.area) : steps.sum));
+    if (!steps.area)
+        solution.addLine(areaOverflowText());
+    return solution;
+}
 
 QString graphDescription(float a, float b, float c, float k, float m, const Crossing &crossing,
                          const WorldMap &map)

@@ -6,6 +6,7 @@
 #include "crossplot/intersection.h"
 
 #include "core/drawing/worldmap.h"
+#include "core/text/solution.h"
 
 #include <QString>
 
@@ -17,6 +18,14 @@ namespace crossplot {
 /// lie beyond it.
 QString graphDescription(float a, float b, float c, float k, float m, const Crossing &crossing,
                          const WorldMap &map);
+
+/// The worked solution of the area between the parabola a·x² + b·x + c and the line
+/// k·x + m, step by step with the values the graph and area commands compute: the two
+/// functions, the equation of their meeting points, its discriminant and roots, then the
+/// integral of g(x) − f(x) between them by the three terms of its antiderivative, ending in
+/// the number the result box shows. Where the area is refused it ends in the warning's
+/// words: no roots (D < 0), a straight parabola (a = 0), a value beyond the single range.
+Solution areaSolution(float a, float b, float c, float k, float m);
 
 /// Why the area command shows no area when the curves enclose no figure.
 QString noFigureText();

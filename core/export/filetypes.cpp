@@ -32,7 +32,7 @@ const std::array types{
              .data =
                  [](const SavedGraph &graph, const Progress &progress) {
                      return pdfData(graph.scene, graph.title, graph.caption, graph.captionFont,
-                                    progress);
+                                    progress, graph.solution);
                  }},
 };
 

@@ -21,13 +21,15 @@ namespace graphexport {
 
 enum class Format { Png, Svg, Pdf };
 
-/// What a saved file is drawn from: the picture, the title a vector drawing carries, and
-/// what its page says under the graph, in the window's font.
+/// What a saved file is drawn from: the picture, the title a vector drawing carries, what
+/// it says of the graph (an SVG's description, a page's caption, in the window's font), and
+/// the worked solution a page carries under its caption.
 struct SavedGraph {
     const Scene &scene;
     QString title;
     QString caption;
     QFont captionFont;
+    QString solution;
 };
 
 /// One type a graph is saved in.

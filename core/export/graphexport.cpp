@@ -137,7 +137,8 @@ QMimeData *clipboardData(const Scene &scene, const QString &title, const QString
 }
 
 bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
-               const QFont &captionFont, const Progress &progress, int copies)
+               const QFont &captionFont, const Progress &progress, const QString &solution,
+               int copies)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -145,25 +146,43 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
     copies = std::max(copies, 1);
     const int dpi = device.logicalDpiY();
     const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
-    // The caption in the given font at 12 points, wrapped to the page's width.
+    // The caption in the given font at 12 points, wrapped to the page's width; the solution
+    // under it, its heading in bold and its lines at 10 points, so that the graph keeps its
+    // size.
     QFont font = captionFont;
     font.setPointSizeF(12.0);
-    painter.setFont(font);
+    QFont heading = font;
+    heading.setBold(true);
+    QFont steps = captionFont;
+    steps.setPointSizeF(10.0);
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QRectF captionSize =
-        caption.isEmpty()
-            ? QRectF()
-            : painter.boundingRect(QRectF(0, 0, page.width(), page.height()), caption, wrapping);
-    const double gap = caption.isEmpty() ? 0.0 : dpi / 4.0; // a quarter inch
-    // The graph as large as fits above the caption, the two together centred on the page.
+    const QRectF bounds(0, 0, page.width(), page.height());
+    const auto measure = [&](const QFont &with, const QString &text) {
+        painter.setFont(with);
+        return text.isEmpty() ? 0.0 : painter.boundingRect(bounds, text, wrapping).height();
+    };
+    const QString solutionHeading = solution.isEmpty() ? QString() : QStringLiteral("Решение");
+    const double captionHeight = measure(font, caption);
+    const double headingHeight = measure(heading, solutionHeading);
+    const double stepsHeight = measure(steps, solution);
+    const double solutionGap = solution.isEmpty() ? 0.0 : dpi / 8.0;
+    const double textHeight = captionHeight + solutionGap + headingHeight + stepsHeight;
+    const double gap = textHeight == 0.0 ? 0.0 : dpi / 4.0; // a quarter inch
+    // The graph as large as fits above the text, the two together centred on the page.
     const QSizeF area(scene.areaSize());
-    const double room = std::max(page.height() - captionSize.height() - gap, 1.0);
+    const double room = std::max(page.height() - textHeight - gap, 1.0);
     const double scale = std::min(page.width() / area.width(), room / area.height());
     const QSizeF graph = area * scale;
-    const double top =
-        page.top() + (page.height() - graph.height() - gap - captionSize.height()) / 2.0;
+    const double top = page.top() + (page.height() - graph.height() - gap - textHeight) / 2.0;
     const QPointF corner(page.left() + (page.width() - graph.width()) / 2.0, top);
+    const auto write = [&](const QFont &with, const QString &text, double height, double &y) {
+        if (text.isEmpty())
+            return;
+        painter.setFont(with);
+        painter.drawText(QRectF(page.left(), y, page.width(), height), text, wrapping);
+        y += height;
+    };
     // Each copy is a page of its own, told as one part of the whole work.
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0 && !device.newPage())
@@ -178,29 +197,29 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
         painter.restore();
         if (!drawn)
             return false;
-        if (!caption.isEmpty()) {
-            painter.setPen(Qt::black);
-            painter.drawText(
-                QRectF(page.left(), top + graph.height() + gap, page.width(), captionSize.height()),
-                caption, wrapping);
-        }
+        painter.setPen(Qt::black);
+        double y = top + graph.height() + gap;
+        write(font, caption, captionHeight, y);
+        y += solutionGap;
+        write(heading, solutionHeading, headingHeight, y);
+        write(steps, solution, stepsHeight, y);
     }
     return painter.end();
 }
 
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
-                   const QFont &captionFont, const Progress &progress)
+                   const QFont &captionFont, const Progress &progress, const QString &solution)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                          QPageLayout::Millimeter);
     // QPdfWriter's own resolution.
     constexpr int dotsPerInch = 1200;
-    return pdfData(scene, title, caption, captionFont, a4, dotsPerInch, progress);
+    return pdfData(scene, title, caption, captionFont, a4, dotsPerInch, progress, solution);
 }
 
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
                    const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
-                   const Progress &progress, int copies)
+                   const Progress &progress, const QString &solution, int copies)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -210,7 +229,7 @@ QByteArray pdfData(const Scene &scene, const QString &title, const QString &capt
     writer.setCreator(title);
     writer.setResolution(dotsPerInch);
     writer.setPageLayout(page);
-    if (!paintPage(writer, scene, caption, captionFont, progress, copies))
+    if (!paintPage(writer, scene, caption, captionFont, progress, solution, copies))
         return {};
     buffer.close();
     return data;

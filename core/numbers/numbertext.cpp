@@ -193,10 +193,16 @@ Conversion TextToSingle(const QString &text, const QLocale &locale)
 
 QString NumberToText(float value)
 {
+    // A single's exact value is a double's: rounded once to seven digits either way.
+    return DoubleToText(value);
+}
+
+QString DoubleToText(double value)
+{
     if (!std::isfinite(value))
         return {};
-    if (value == 0.0f)
-        value = 0.0f; // a negative zero is shown as zero
+    if (value == 0.0)
+        value = 0.0; // a negative zero is shown as zero
     constexpr int significantDigits = 7;
     std::array<char, 32> buffer{};
 #ifdef NUMBER_TEXTS_WITH_CHARCONV
@@ -207,12 +213,11 @@ QString NumberToText(float value)
 #else
     // to_chars with a precision writes as printf's %g does.
     const int length = inCLocale([&] {
-        return std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits,
-                             double(value));
+        return std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits, value);
     });
     const QString digits = QString::fromLatin1(buffer.data(), length > 0 ? length : 0);
 #endif
-    return value < 0.0f ? digits : QLatin1Char(' ') + digits;
+    return value < 0.0 ? digits : QLatin1Char(' ') + digits;
 }
 
 QString LargestSingleText()

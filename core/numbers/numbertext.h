@@ -37,6 +37,11 @@ Conversion TextToSingle(const QString &text, const QLocale &locale = QLocale());
 /// Non-finite values have no text and give an empty string.
 QString NumberToText(float value);
 
+/// Shows a double as NumberToText shows a single: seven significant digits, rounded once
+/// from its exact value, so that a single shows the same either way. For the steps of a
+/// worked solution, which are taken in double.
+QString DoubleToText(double value);
+
 /// The shortest text that reads back as the largest single, "3.4028235e+38": any number up
 /// to it is taken.
 QString LargestSingleText();

@@ -66,6 +66,7 @@ FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->raise();
     addGraphCommands();
+    addResultCommands();
 }
 
 // «Построить график»: the program's graph of the numbers in the input boxes, over what is
@@ -79,11 +80,17 @@ void FormulaWindow::graphCommand()
     m_picture->draw({m_program.drawGraph, *m_graph});
     describeGraph(m_program.describeGraph(*m_graph, m_picture->worldMap()));
     describePageArea(area());
+    if (m_program.solution)
+        m_solution = m_program.solution(*m_graph);
+    m_copySolution->setEnabled(m_solution.has_value());
 }
 
-// «Вычислить площадь»: the area of the figure the last graph encloses.
+// «Вычислить площадь»: the area of the figure the last graph encloses. A screen reader
+// finds how it was found in the result box's description, before any warning is read.
 void FormulaWindow::areaCommand()
 {
+    if (m_solution)
+        m_result->setAccessibleDescription(m_solution->text());
     showArea(area());
 }
 
@@ -162,6 +169,11 @@ QString FormulaWindow::caption() const
     // The area of the graph described, as the area command finds it, not whatever the box
     // shows or may have been typed into it since.
     return pageCaption(m_picture->accessibleDescription(), m_pageArea);
+}
+
+QString FormulaWindow::solutionText() const
+{
+    return m_solution ? m_solution->text() : QString();
 }
 
 QString FormulaWindow::drawingTitle() const

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Picture;
+class QAction;
 class QLineEdit;
 
 /// The window of any program: the controls of its layout table, named "Form1", and its
@@ -20,7 +21,9 @@ class QLineEdit;
 /// result box, or a warning that says why there is none; the exit command ends the
 /// program. The canvas's commands take the graph out of the window: copy it, save it as
 /// PNG, SVG or PDF, and print it, from the canvas's context menu and by Ctrl+C on the
-/// canvas, Ctrl+S and Ctrl+P anywhere in the window.
+/// canvas, Ctrl+S and Ctrl+P anywhere in the window. The last graph's worked solution is
+/// copied from the context menus of the canvas and of the result box, and saved and
+/// printed pages carry it under their caption.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -57,10 +60,14 @@ private:
     void frameWindow();
     // The canvas's commands, in its context menu with their keys.
     void addGraphCommands();
+    // The result box's context menu: its own editing commands and the solution's copy.
+    void addResultCommands();
 
     // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
     // into a file the user picks; onto a printer's page.
     void copyGraph();
+    // The last graph's worked solution onto the clipboard, as plain text and as HTML.
+    void copySolution();
     void saveGraph();
 #ifdef GRAPH_PRINTING
     void printGraph();
@@ -75,6 +82,8 @@ private:
     QString caption() const;
     // The title of saved drawings: the program's name and what they show.
     QString drawingTitle() const;
+    // The last graph's worked solution as plain text; empty before a graph.
+    QString solutionText() const;
 
     const PlotProgram &m_program;
     std::vector<QLineEdit *> m_inputs; // the input boxes, in the layout's order
@@ -86,4 +95,8 @@ private:
     QString m_saveFolder;
     // The page's line about the last graph's area; empty before a graph.
     QString m_pageArea;
+    // The worked solution of the last graph's area, as the area command finds it; nothing
+    // before a graph.
+    std::optional<Solution> m_solution;
+    QAction *m_copySolution = nullptr;
 };

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The canvas's commands in its context menu, and the copy command: the picture onto the
-// clipboard.
+// The canvas's commands in its context menu, the result box's, and the copy commands: the
+// picture and the worked solution onto the clipboard.
 
 #include "core/window/formulawindow.h"
 
@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 
 void FormulaWindow::addGraphCommands()
@@ -30,6 +32,12 @@ void FormulaWindow::addGraphCommands()
     };
     command("copyGraph", QStringLiteral("Копировать график"), QKeySequence::Copy,
             Qt::WidgetShortcut, &FormulaWindow::copyGraph);
+    // The solution of the last graph, as the area command finds it: nothing before a graph.
+    m_copySolution = new QAction(QStringLiteral("Копировать решение"), m_picture);
+    m_copySolution->setObjectName(QStringLiteral("copySolution"));
+    m_copySolution->setEnabled(false);
+    connect(m_copySolution, &QAction::triggered, this, &FormulaWindow::copySolution);
+    m_picture->addAction(m_copySolution);
     command("saveGraph", QStringLiteral("Сохранить график…"), QKeySequence::Save,
             Qt::WindowShortcut, &FormulaWindow::saveGraph);
 #ifdef GRAPH_PRINTING
@@ -37,6 +45,32 @@ void FormulaWindow::addGraphCommands()
             &FormulaWindow::printGraph);
 #endif
     m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void FormulaWindow::addResultCommands()
+{
+    // The box's own menu, with the solution's copy after its editing commands. The menu is
+    // shown without a loop of its own, which the browser's Qt could not run beside the
+    // page's.
+    m_result->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_result, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        QMenu *menu = m_result->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("resultMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(m_copySolution);
+        menu->popup(m_result->mapToGlobal(point));
+    });
+}
+
+void FormulaWindow::copySolution()
+{
+    if (!m_solution)
+        return;
+    auto *data = new QMimeData;
+    data->setText(m_solution->text());
+    data->setHtml(m_solution->html());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void FormulaWindow::copyGraph()

@@ -40,9 +40,10 @@ void FormulaWindow::printGraph()
         QByteArray page;
         {
             GraphWork work(this, m_picture->scene().drawings().size() * copies, true);
-            page = graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
-                                        window()->font(), printer.pageLayout(),
-                                        printer.resolution(), work.progress(), copies);
+            page =
+                graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
+                                     window()->font(), printer.pageLayout(), printer.resolution(),
+                                     work.progress(), solutionText(), copies);
         }
         if (page.isEmpty())
             return; // stopped by the user: no file
@@ -54,7 +55,7 @@ void FormulaWindow::printGraph()
     // cannot be stopped.
     GraphWork work(this, m_picture->scene().drawings().size(), false);
     if (!graphexport::paintPage(printer, m_picture->scene(), caption(), window()->font(),
-                                work.progress()) ||
+                                work.progress(), solutionText()) ||
         printer.printerState() == QPrinter::Error)
         showWarning(this, printProblemTitle(), printProblemText());
 }

@@ -33,5 +33,6 @@ QByteArray FormulaWindow::graphData(graphexport::Format format)
 {
     GraphWork work(this, m_picture->scene().drawings().size(), true);
     return graphexport::fileType(format).data(
-        {m_picture->scene(), drawingTitle(), caption(), window()->font()}, work.progress());
+        {m_picture->scene(), drawingTitle(), caption(), window()->font(), solutionText()},
+        work.progress());
 }

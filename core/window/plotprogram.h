@@ -5,6 +5,7 @@
 
 #include "core/drawing/keptdrawing.h"
 #include "core/drawing/worldmap.h"
+#include "core/text/solution.h"
 #include "core/window/controltable.h"
 #include "core/window/programinfo.h"
 
@@ -40,4 +41,7 @@ struct PlotProgram {
     QString (*describeGraph)(const GraphInputs &inputs, const WorldMap &map) = nullptr;
     /// The area of the figure that graph encloses, or why there is none.
     AreaResult (*area)(const GraphInputs &inputs) = nullptr;
+    /// The worked solution of that area, with the values the area command computes, ending
+    /// in the number the result box shows or in the words of the warning that refuses it.
+    Solution (*solution)(const GraphInputs &inputs) = nullptr;
 };

@@ -159,7 +159,8 @@ class ProgramPage:
 
     def canvas_command(self, place):
         """Chooses the canvas's context menu entry at place (1 for the first) from the
-        keyboard: «Копировать график», «Сохранить график…», «Печать…»."""
+        keyboard: «Копировать график», «Копировать решение», «Сохранить график…»,
+        «Печать…»."""
         x, y = self.centre("Picture1")
         for kind in ("mousePressed", "mouseReleased"):
             self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
@@ -363,7 +364,7 @@ class BrowserTest(unittest.TestCase):
                 page = self.open(program)
                 page.type_boxes(DESKTOP_STATES[program][0])
                 page.click("Command1")
-                page.canvas_command(3)
+                page.canvas_command(4)
                 page.chromium.wait_for(
                     "document.getElementById('printFrame')?.dataset.state === 'printed'",
                     timeout=20)
@@ -402,7 +403,7 @@ class BrowserTest(unittest.TestCase):
                 self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
                 page.chromium.send("Browser.setDownloadBehavior", behavior="allow",
                                    downloadPath=folder)
-                page.canvas_command(2)
+                page.canvas_command(3)
                 time.sleep(0.5)
                 # The type question's list has the focus, at its first type.
                 for _ in range(index):

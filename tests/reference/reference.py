@@ -10,6 +10,9 @@ the single with decimal rounding to seven significant digits. Nothing here uses 
 hardware's floating point except to turn a single into its bit pattern and back.
 
     reference.py            prints the table of expected results (expected.tsv)
+    reference.py --solutions
+                            prints the worked solutions of the integral and meeting rows
+                            and of the straight parabolas (solutions.tsv)
     reference.py --replay areaplot|crossplot
                             reads what a user did in a window, one action a line:
                             "type N HEX" (Text N now holds the UTF-8 text HEX), "graph" or
@@ -192,7 +195,7 @@ def bits(x):
 
 
 def shown(x):
-    """The text the programs show for a finite single: a blank or "-", then at most seven
+    """The text the programs show for a finite single or double: a blank or "-", then at most seven
     significant digits; exponent form below 1e-4 and from 1e7 up (after rounding), with a
     sign and at least two exponent digits; trailing zeros dropped; any zero is " 0"."""
     if x.infinite:
@@ -200,9 +203,12 @@ def shown(x):
     if x.is_zero():
         return " 0"
     context = decimal.Context(prec=7, rounding=decimal.ROUND_HALF_EVEN, Emin=-999, Emax=999)
-    # A single is a whole number over a power of two: its decimal expansion is finite.
-    exact = decimal.Context(prec=200).divide(
-        decimal.Decimal(abs(x.value.numerator)), decimal.Decimal(x.value.denominator))
+    # A single or a double is a whole number over a power of two, 2**e: its decimal
+    # expansion is the whole number times 5**e, over 10**e.
+    e = x.value.denominator.bit_length() - 1
+    if x.value.denominator != 1 << e:
+        raise ValueError("not a binary fraction")
+    exact = decimal.Decimal((0, tuple(map(int, str(abs(x.value.numerator) * 5**e))), -e))
     if Fraction(exact) != abs(x.value):
         raise ValueError("decimal expansion not exact")
     rounded = context.plus(exact)
@@ -497,6 +503,154 @@ def table():
     return lines
 
 
+# The worked solutions, step by step as the programs write them: every number is the exact
+# step rounded as the programs round it, shown as the result box shows numbers without the
+# blank before a positive one.
+
+LARGEST_TEXT = "3.4028235e+38"
+MINUS = "\u2212"
+OVERFLOW_TEXT = ("Площадь слишком велика по модулю и не может быть показана: "
+                 "допустимы числа от -%s до %s." % (LARGEST_TEXT, LARGEST_TEXT))
+NO_FIGURE_TEXT = ("Прямая и парабола не ограничивают никакой фигуры: "
+                  "площадь между ними не определена.")
+
+
+def number(x):
+    return shown(x).strip()
+
+
+def signed_sum(*terms):
+    """Terms (value, factor) written with their signs: 1·x² − 2·x + 1."""
+    out = ""
+    for value, factor in terms:
+        text = number(value)
+        if not out:
+            out = text
+        elif text.startswith("-"):
+            out += " " + MINUS + " " + text[1:]
+        else:
+            out += " + " + text
+        out += factor
+    return out
+
+
+def integral_line(lower, upper, integrand):
+    return "S = ∫ от %s до %s %s" % (number(lower), number(upper), integrand)
+
+
+def beyond(name, formula):
+    return "%s = %s, |%s| > %s" % (name, formula, name, LARGEST_TEXT)
+
+
+def value_line(name, formula, x):
+    return beyond(name, formula) if x.infinite else "%s = %s = %s" % (name, formula, number(x))
+
+
+def antiderivative(a, b, c, x):
+    """a·x³/3 + b·x²/2 + c·x, its terms in the order of the integral's."""
+    return add(add(div(mul(power(x, 3), a), THREE), div(mul(power(x, 2), b), TWO)), mul(x, c))
+
+
+def terms_line(q3, p2, r):
+    """The last line: the three terms and their sum, as the result box shows it or as a
+    double when it is beyond the single range."""
+    s = add(add(q3, p2), r)
+    area = single(s)
+    return ["S = %s = %s" % (signed_sum((q3, ""), (p2, ""), (r, "")),
+                             number(s if area.infinite else area))] + \
+        ([OVERFLOW_TEXT] if area.infinite else [])
+
+
+def integral_solution(a, b, c, x0, xn):
+    q3 = div(mul(sub(power(xn, 3), power(x0, 3)), a), THREE)
+    p2 = div(mul(sub(power(xn, 2), power(x0, 2)), b), TWO)
+    r = mul(sub(xn, x0), c)
+    return [
+        "f(x) = a·x² + b·x + c = " + signed_sum((a, "·x²"), (b, "·x"), (c, "")),
+        integral_line(x0, xn, "f(x) dx"),
+        "F(x) = a·x³/3 + b·x²/2 + c·x = " + signed_sum((a, "·x³/3"), (b, "·x²/2"), (c, "·x")),
+        "F(xn) = F(%s) = %s" % (number(xn), number(antiderivative(a, b, c, xn))),
+        "F(x0) = F(%s) = %s" % (number(x0), number(antiderivative(a, b, c, x0))),
+        "S = F(xn) %s F(x0) = a·(xn³ %s x0³)/3 + b·(xn² %s x0²)/2 + c·(xn %s x0)"
+        % (MINUS, MINUS, MINUS, MINUS),
+    ] + terms_line(q3, p2, r)
+
+
+def meeting_solution(a, b, c, k, m):
+    m_ = MINUS
+    bk, cm = sub(b, k), sub(c, m)
+    lines = [
+        "f(x) = a·x² + b·x + c = %s, g(x) = k·x + m = %s"
+        % (signed_sum((a, "·x²"), (b, "·x"), (c, "")), signed_sum((k, "·x"), (m, ""))),
+        "f(x) = g(x): a·x² + (b %s k)·x + (c %s m) = 0, %s = 0"
+        % (m_, m_, signed_sum((a, "·x²"), (bk, "·x"), (cm, ""))),
+    ]
+    if a.is_zero():
+        start = "a = 0: f(x) — прямая"
+        if b.value == k.value:
+            lines.append(start + (", совпадающая с g(x)" if c.value == m.value
+                                  else ", параллельная g(x)"))
+        else:
+            x = single(div(sub(m, c), sub(b, k)))
+            lines.append(start + "; прямые пересекаются в одной точке "
+                         + value_line("x", "(m %s c)/(b %s k)" % (m_, m_), x))
+        return lines + [NO_FIGURE_TEXT]
+    d = discriminant(a, b, c, k, m)
+    lines.append(value_line("D", "(b %s k)² %s 4·a·(c %s m)" % (m_, m_, m_), d))
+    if d.negative and not d.is_zero():
+        return lines + ["D < 0: уравнение не имеет действительных корней", NO_FIGURE_TEXT]
+    root = square_root(d)
+    if not d.infinite:
+        lines[-1] += ", √D = " + number(root)
+    twice_a = add(a, a)
+    x1 = single(div(sub(neg(bk), root), twice_a))
+    x2 = single(div(add(neg(bk), root), twice_a))
+    lines.append(value_line("x1", "(%s(b %s k) %s √D)/(2·a)" % (m_, m_, m_), x1))
+    lines.append(value_line("x2", "(%s(b %s k) + √D)/(2·a)" % (m_, m_), x2))
+    if x1.infinite or x2.infinite:
+        which = "дискриминант D" if d.infinite else "абсцисса точки пересечения по модулю"
+        return lines + ["Точки пересечения прямой и параболы нельзя вычислить в пределах "
+                        "допустимых чисел: %s больше %s. Площадь не вычислена."
+                        % (which, LARGEST_TEXT)]
+    kb, mc = sub(k, b), sub(m, c)
+    q3 = div(mul(sub(power(x2, 3), power(x1, 3)), neg(a)), THREE)
+    p2 = div(mul(sub(power(x2, 2), power(x1, 2)), kb), TWO)
+    r = mul(mc, sub(x2, x1))
+    lines += [
+        integral_line(x1, x2, "(g(x) %s f(x)) dx" % m_),
+        "g(x) %s f(x) = %sa·x² + (k %s b)·x + (m %s c) = %s"
+        % (m_, m_, m_, m_, signed_sum((neg(a), "·x²"), (kb, "·x"), (mc, ""))),
+        "F(x) = %sa·x³/3 + (k %s b)·x²/2 + (m %s c)·x = %s"
+        % (m_, m_, m_, signed_sum((neg(a), "·x³/3"), (kb, "·x²/2"), (mc, "·x"))),
+        "S = F(x2) %s F(x1) = %sa·(x2³ %s x1³)/3 + (k %s b)·(x2² %s x1²)/2 + (m %s c)·(x2 %s x1)"
+        % (m_, m_, m_, m_, m_, m_, m_),
+    ]
+    return lines + terms_line(q3, p2, r)
+
+
+STRAIGHT_PARABOLAS = [  # a = 0, b, c, k, m: no figure, whatever the lines do
+    ("straight parabola crossing the line", "0 3 5 1 2"),
+    ("straight parabola parallel to the line", "0 1 1 1 0"),
+    ("straight parabola on the line", "0 1 2 1 2"),
+    ("straight parabola meeting the line beyond the single range", "0 1e-45 0 0 1"),
+]
+
+
+def solutions():
+    lines = [
+        "# The worked solutions of areaplot and crossplot, a solution a row: the program, the"
+        " row's name, what was typed, then every line. Computed with exact rational"
+        " arithmetic.",
+        "# Regenerate: /usr/bin/python3 tests/reference/reference.py --solutions"
+        " > tests/reference/solutions.tsv",
+    ]
+    for name, typed in INTEGRALS:
+        lines.append("\t".join(["areaplot", name, typed] + integral_solution(*values(typed))))
+    for name, typed in MEETINGS + STRAIGHT_PARABOLAS:
+        lines.append("\t".join(["crossplot", name, typed] + meeting_solution(*values(typed))))
+    return lines
+
+
 # What QString::trimmed removes: the Unicode white space.
 BLANKS = "\t\n\v\f\r \x85\xa0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007" \
     "\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000"
@@ -547,6 +701,8 @@ def replay(program, lines):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--replay":
         replay(sys.argv[2], sys.stdin)
+    elif sys.argv[1:] == ["--solutions"]:
+        print("\n".join(solutions()))
     elif len(sys.argv) == 1:
         print("\n".join(table()))
     else:

@@ -20,12 +20,13 @@
 /// their bit patterns, as eight hexadecimal digits, so a difference shows as one.
 namespace Reference {
 
-/// The rows of one kind, each as its tab-separated fields after the kind.
-inline QList<QStringList> rows(const QString &kind)
+/// The rows of one kind, each as its tab-separated fields after the kind, from the table of
+/// results or, given its path, another table the reference writes.
+inline QList<QStringList> rows(const QString &kind, const char *table = REFERENCE_TABLE)
 {
-    QFile file(QStringLiteral(REFERENCE_TABLE));
+    QFile file(QString::fromUtf8(table));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", REFERENCE_TABLE);
+        qFatal("cannot read %s", table);
     QList<QStringList> result;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -35,9 +36,18 @@ inline QList<QStringList> rows(const QString &kind)
             result.append(fields);
     }
     if (result.isEmpty())
-        qFatal("no %s rows in %s", qPrintable(kind), REFERENCE_TABLE);
+        qFatal("no %s rows in %s", qPrintable(kind), table);
     return result;
 }
+
+#ifdef SOLUTION_TABLE
+/// The worked solutions of one program, by its command: each row's name, what was typed
+/// (blank-separated) and the solution's lines.
+inline QList<QStringList> solutions(const QString &program)
+{
+    return rows(program, SOLUTION_TABLE);
+}
+#endif
 
 /// The bits of a single, and the single of given bits (as std::bit_cast does, which the
 /// C++ library of the browser build lacks).

@@ -25,6 +25,8 @@ private slots:
     void shouldRoundAsTheReference();
     void shouldWriteNumbers_data();
     void shouldWriteNumbers();
+    void shouldWriteDoublesAsSingles_data();
+    void shouldWriteDoublesAsSingles();
     void shouldReadBackWhatItWrites_data();
     void shouldReadBackWhatItWrites();
     void shouldReadTheMinusSign_data();
@@ -199,6 +201,33 @@ void TestNumberText::shouldWriteNumbers()
     QFETCH(QString, text);
 
     QCOMPARE(NumberToText(value), text);
+}
+
+void TestNumberText::shouldWriteDoublesAsSingles_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    // A single's text, from the reference, is the text of the same value as a double.
+    for (const QStringList &row : Reference::rows(QStringLiteral("text")))
+        QTest::newRow(qPrintable(row[0]))
+            << double(Reference::single(row[1])) << Reference::text(row[2]);
+    // Doubles no single holds, by hand: seven digits, rounded once, with the period in every
+    // locale.
+    QTest::newRow("beyond the single range") << 1.5e39 << " 1.5e+39";
+    QTest::newRow("digits a single has not") << -2.0 / 3.0 << "-0.6666667";
+    QTest::newRow("a tie of the decimal digits, up to even") << 1234567.5 << " 1234568";
+    QTest::newRow("a tie of the decimal digits, down to even") << 1234568.5 << " 1234568";
+    QTest::newRow("negative zero") << -0.0 << " 0";
+    QTest::newRow("infinity has no text") << std::numeric_limits<double>::infinity() << "";
+}
+
+void TestNumberText::shouldWriteDoublesAsSingles()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(DoubleToText(value), text);
 }
 
 void TestNumberText::shouldReadBackWhatItWrites_data()

@@ -645,6 +645,17 @@ void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
                  qPrintable(text.left(2000)));
         QVERIFY2(!text.contains(firstArea.trimmed()), qPrintable(text.left(2000)));
     }
+    // The page, not the SVG, carries the second graph's solution under its caption, and it
+    // ends as the page's area line does.
+    command(window, "copySolution")->trigger();
+    const QString solution = QGuiApplication::clipboard()->text();
+    QVERIFY2(withoutBlanks(page).contains(withoutBlanks(areaLine + "Решение" + solution)),
+             qPrintable(page.left(3000)));
+    QVERIFY2(!svg.contains(QStringLiteral("Решение")), qPrintable(svg.left(2000)));
+    QVERIFY2(withoutBlanks(solution).endsWith(
+                 withoutBlanks(areaLine.section(QStringLiteral(": "), -1))) ||
+                 solution.endsWith(areaLine),
+             qPrintable(solution));
     // The result box and the boxes typed into are left as they were.
     QCOMPARE(window.result(), firstArea);
     for (int i = 0; i < second.size(); ++i)
@@ -884,9 +895,10 @@ void TestExport::shouldOfferTheCommandsOnTheCanvas()
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C",
+    QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C", "Копировать решение | ",
                                           "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P"}));
-    QCOMPARE(spokenItems, (QStringList{"Копировать график", "Сохранить график…", "Печать…"}));
+    QCOMPARE(spokenItems, (QStringList{"Копировать график", "Копировать решение",
+                                       "Сохранить график…", "Печать…"}));
     QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
@@ -1031,6 +1043,13 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
         const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks(
                      window.picture()->accessibleDescription() + "Площадь фигуры: " + area)),
+                 qPrintable(text));
+        // The printed page is a worksheet: the solution under the caption, ending in the area.
+        command(window, "copySolution")->trigger();
+        const QString solution = QGuiApplication::clipboard()->text();
+        QVERIFY2(solution.endsWith(" = " + area.trimmed()), qPrintable(solution));
+        QVERIFY2(withoutBlanks(text).contains(
+                     withoutBlanks("Площадь фигуры: " + area + "Решение" + solution)),
                  qPrintable(text));
     } else {
         QCOMPARE(answers.warnings.size(), 1);

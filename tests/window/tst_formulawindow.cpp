@@ -6,6 +6,14 @@
 #include "support/referencetable.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 // What both windows do alike, driven as a user does: the area of what was typed, exactly
@@ -27,6 +35,10 @@ private slots:
     void shouldRefuseBadInput();
     void shouldRefuseAnAreaBeyondTheSingleRange_data();
     void shouldRefuseAnAreaBeyondTheSingleRange();
+    void shouldCopyTheReferenceSolution_data();
+    void shouldCopyTheReferenceSolution();
+    void shouldOfferTheSolutionOnceAGraphIsDrawn_data();
+    void shouldOfferTheSolutionOnceAGraphIsDrawn();
 };
 
 namespace {
@@ -223,6 +235,109 @@ void TestFormulaWindow::shouldRefuseAnAreaBeyondTheSingleRange()
     QCOMPARE(catcher.texts.size(), 1);
     QVERIFY2(catcher.texts[0].startsWith("Площадь слишком велика"), qPrintable(catcher.texts[0]));
     QCOMPARE(window.result(), "");
+}
+
+void TestFormulaWindow::shouldCopyTheReferenceSolution_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    for (const QString &program : programs)
+        for (QStringList row : Reference::solutions(program)) {
+            const QString name = row.takeFirst();
+            const QStringList typed = row.takeFirst().split(QLatin1Char(' '));
+            QTest::addRow("%s: %s", qPrintable(program), qPrintable(name))
+                << program << typed << row;
+        }
+}
+
+void TestFormulaWindow::shouldCopyTheReferenceSolution()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, expected);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(typed);
+    MessageCatcher catcher;
+    window.graph();
+    window.area();
+    command(window, "copySolution")->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text().split(QLatin1Char('\n')), expected);
+    QVERIFY2(copied->html().contains(QStringLiteral("<p>f(x) = a·x<sup>2</sup>")),
+             qPrintable(copied->html()));
+    // The last line ends in the number the result box shows, or is the warning that says
+    // why it shows none.
+    if (window.result().isEmpty())
+        QCOMPARE(catcher.texts, QStringList{expected.last()});
+    else
+        QVERIFY2(expected.last().endsWith(QStringLiteral(" = ") + window.result().trimmed()),
+                 qPrintable(expected.last() + QStringLiteral(" | ") + window.result()));
+    // A screen reader reads the same solution in the result box's description.
+    QCOMPARE(window.box("Text6")->accessibleDescription(), copied->text());
+}
+
+void TestFormulaWindow::shouldOfferTheSolutionOnceAGraphIsDrawn_data()
+{
+    addProgramRows([](const QString &program) { return firstGraph.contains(program); });
+}
+
+void TestFormulaWindow::shouldOfferTheSolutionOnceAGraphIsDrawn()
+{
+    QFETCH(QString, program);
+
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QLineEdit *box = window.box("Text6");
+    const QString description = box->accessibleDescription();
+    // The result box's menu: its own editing commands, then the solution's copy.
+    const auto resultMenu = [box] {
+        // Headless, a menu cannot be raised or take the keyboard, and says so.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "This plugin does not support grabbing the keyboard");
+        }
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList items;
+        bool enabled = false;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
+            if (!action->isSeparator())
+                items << action->text().section(QLatin1Char('\t'), 0, 0);
+            if (action->objectName() == QLatin1String("copySolution"))
+                enabled = action->isEnabled();
+        }
+        if (menu)
+            menu->close();
+        return std::pair{items, enabled};
+    };
+    const auto [before, enabledBefore] = resultMenu();
+    QVERIFY2(before.size() > 2 && before.last() == QStringLiteral("Копировать решение"),
+             qPrintable(before.join(QStringLiteral(" | "))));
+    QVERIFY2(before.contains(QStringLiteral("&Copy")) || before.contains(QStringLiteral("Copy")),
+             qPrintable(before.join(QStringLiteral(" | "))));
+    QVERIFY(!enabledBefore);
+    QVERIFY(!command(window, "copySolution")->isEnabled());
+
+    // Once a graph is drawn its solution can be copied, before its area is asked for; the
+    // result box tells a screen reader the solution only once the area command shows it.
+    window.type(firstGraph[program].first);
+    window.graph();
+    QVERIFY(command(window, "copySolution")->isEnabled());
+    QVERIFY(resultMenu().second);
+    QCOMPARE(box->accessibleDescription(), description);
+    window.area();
+    QCOMPARE(window.result(), firstGraph[program].second);
+    QVERIFY2(box->accessibleDescription().endsWith(QStringLiteral(" = ") +
+                                                   firstGraph[program].second.trimmed()),
+             qPrintable(box->accessibleDescription()));
 }
 
 QTEST_MAIN(TestFormulaWindow)
