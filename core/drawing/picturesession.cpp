@@ -4,9 +4,12 @@
 #include "core/drawing/picturesession.h"
 
 #include "core/drawing/clipping.h"
+#include "core/drawing/polygon.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -87,21 +90,59 @@ void PictureSession::PrintNumber(int n)
     p.drawText(*m_current + QPoint(0, p.fontMetrics().ascent()), text);
 }
 
-void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
+void PictureSession::FillPolygon(std::span<const QPointF> points, QRgb tint)
+{
+    for (const PixelRun &run : polygonPixels(pixelPoints(points, m_map), m_area))
+        this->tint(run.first, run.row, run.end - run.first, 1, tint);
+}
+
+bool PictureSession::deviceRect(int left, int top, int width, int height, int &x0, int &x1, int &y0,
+                                int &y1) const
 {
     const int right = std::min(left + width, m_area.width());
     const int bottom = std::min(top + height, m_area.height());
     left = std::max(left, 0);
     top = std::max(top, 0);
     if (left >= right || top >= bottom)
-        return;
-    const auto [x0, x1] =
+        return false;
+    std::tie(x0, x1) =
         deviceSpan(left, right, m_area.width(), m_deviceArea.width(), m_edge.width());
-    const auto [y0, y1] =
+    std::tie(y0, y1) =
         deviceSpan(top, bottom, m_area.height(), m_deviceArea.height(), m_edge.height());
+    return true;
+}
+
+void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
+{
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!deviceRect(left, top, width, height, x0, x1, y0, y1))
+        return;
     for (int row = y0; row < y1; ++row) {
         auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
         std::fill(line + x0, line + x1, colour);
+    }
+}
+
+void PictureSession::tint(int left, int top, int width, int height, QRgb tint)
+{
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!deviceRect(left, top, width, height, x0, x1, y0, y1))
+        return;
+    // Each channel becomes (tint · α + pixel · (255 − α)) / 255, rounded: the same bits on
+    // every platform.
+    const unsigned alpha = qAlpha(tint);
+    const unsigned rest = 255 - alpha;
+    const unsigned red = qRed(tint) * alpha + 127;
+    const unsigned green = qGreen(tint) * alpha + 127;
+    const unsigned blue = qBlue(tint) * alpha + 127;
+    for (int row = y0; row < y1; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
+        for (int x = x0; x < x1; ++x) {
+            const QRgb under = line[x];
+            line[x] = qRgb(int((red + qRed(under) * rest) / 255),
+                           int((green + qGreen(under) * rest) / 255),
+                           int((blue + qBlue(under) * rest) / 255));
+        }
     }
 }
 

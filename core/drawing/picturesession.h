@@ -14,8 +14,9 @@
 #include <utility>
 
 /// Draws into a scene's backing image for the length of one routine, with one painter,
-/// opened only when a line or a number needs it. Points and straight axis-parallel lines are
-/// written into the image's pixels directly. A scene makes its sessions (Scene::session()).
+/// opened only when a line or a number needs it. Points, straight axis-parallel lines and
+/// tinted polygons are written into the image's pixels directly. A scene makes its sessions
+/// (Scene::session()).
 class PictureSession final : public Canvas {
 public:
     /// Draws into image, whose drawing area is area logical pixels at the image's device
@@ -33,10 +34,17 @@ public:
                   std::optional<QRgb> colour = std::nullopt) override;
     void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
     void PrintNumber(int n) override;
+    void FillPolygon(std::span<const QPointF> points, QRgb tint) override;
 
 private:
     // Fills a rectangle given in logical pixels, clipped to the image.
     void fill(int left, int top, int width, int height, QRgb colour);
+    // Blends a translucent tint over a rectangle given in logical pixels, clipped likewise.
+    void tint(int left, int top, int width, int height, QRgb tint);
+    // The device pixels [x0, x1) × [y0, y1) of a rectangle of logical pixels on the area;
+    // false when it holds none.
+    bool deviceRect(int left, int top, int width, int height, int &x0, int &x1, int &y0,
+                    int &y1) const;
     // The first device pixel of a logical pixel, along either axis.
     int deviceStart(int logical) const;
     // The device pixels [first, end) that the logical pixels [from, to) of an axis of

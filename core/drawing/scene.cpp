@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 Scene::Scene()
 {
     // The tick labels' font; MS Sans Serif's stand-in where it is missing.
@@ -38,14 +41,106 @@ WorldMap Scene::worldMap() const
 void Scene::draw(const KeptDrawing &drawing)
 {
     m_drawings.push_back(drawing);
-    PictureSession session = this->session();
-    drawing.draw(session, drawing.inputs);
+    drawKept(m_drawings.back());
+}
+
+void Scene::shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs))
+{
+    if (m_drawings.empty() || m_drawings.back().shade || !shade)
+        return;
+    // The graph comes off, and goes on again over its shading.
+    restoreLast();
+    m_drawings.back().shade = shade;
+    drawKept(m_drawings.back());
+}
+
+void Scene::undoLast()
+{
+    if (m_drawings.empty())
+        return;
+    restoreLast();
+    m_drawings.pop_back();
+}
+
+void Scene::clear()
+{
+    m_drawings.clear();
+    m_overwritten.clear();
+    m_window.reset();
+    if (!m_image.isNull())
+        m_image.fill(Canvas::background);
 }
 
 void Scene::replay(Canvas &canvas) const
 {
     for (const KeptDrawing &drawing : m_drawings)
-        drawing.draw(canvas, drawing.inputs);
+        drawing.drawInto(canvas);
+}
+
+void Scene::drawKept(const KeptDrawing &drawing)
+{
+    fitImage();
+    auto overwritten = std::make_shared<Overwritten>();
+    overwritten->window = m_window;
+    overwritten->scaling = m_scaling;
+    const QImage before = m_image.copy();
+    {
+        PictureSession session = this->session();
+        drawing.drawInto(session);
+    }
+    // The pixels that changed, as runs along the rows; a few unchanged pixels between two
+    // changed ones join them into one run, which costs less than a run of its own.
+    constexpr int joined = 4;
+    const int width = m_image.width();
+    for (int row = 0; row < m_image.height(); ++row) {
+        const auto *old = reinterpret_cast<const QRgb *>(before.constScanLine(row));
+        const auto *now = reinterpret_cast<const QRgb *>(m_image.constScanLine(row));
+        if (std::memcmp(old, now, sizeof(QRgb) * width) == 0)
+            continue;
+        for (int x = 0; x < width;) {
+            if (old[x] == now[x]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int same = 0; end + same < width && same < joined;) {
+                if (old[end + same] != now[end + same]) {
+                    end += same + 1;
+                    same = 0;
+                } else {
+                    ++same;
+                }
+            }
+            overwritten->runs.push_back({row, x, end - x});
+            overwritten->pixels.insert(overwritten->pixels.end(), old + x, old + end);
+            x = end;
+        }
+    }
+    m_overwritten.push_back(std::move(overwritten));
+}
+
+void Scene::restoreLast()
+{
+    const Overwritten &last = *m_overwritten.back();
+    if (last.scaling != m_scaling) {
+        // The image was scaled since: the graphs beneath the last are drawn again, at the
+        // image's ratio, onto a blank area. Rare, as the ratio changes only when the window
+        // moves to another screen.
+        m_overwritten.clear();
+        m_window.reset();
+        m_image.fill(Canvas::background);
+        for (std::size_t i = 0; i + 1 < m_drawings.size(); ++i)
+            drawKept(m_drawings[i]);
+        return;
+    }
+    const QRgb *pixels = last.pixels.data();
+    for (const Overwritten::Run &run : last.runs) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(run.row));
+        std::copy(pixels, pixels + run.length, line + run.column);
+        pixels += run.length;
+    }
+    m_window = last.window;
+    m_overwritten.pop_back();
 }
 
 QImage Scene::shownImage() const
@@ -74,6 +169,8 @@ void Scene::fitImage()
     const QSize wanted = logical * m_ratio;
     if (m_image.size() == wanted && oldRatio == m_ratio)
         return;
+    if (!m_image.isNull() && oldRatio != m_ratio)
+        ++m_scaling;
     QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.setDevicePixelRatio(m_ratio);
     image.fill(Canvas::background);

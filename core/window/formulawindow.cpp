@@ -79,12 +79,29 @@ void FormulaWindow::graphCommand()
     m_picture->draw({m_program.drawGraph, *m_graph});
     describeGraph(m_program.describeGraph(*m_graph, m_picture->worldMap()));
     describePageArea(area());
+    enableCanvasCommands();
 }
 
-// «Вычислить площадь»: the area of the figure the last graph encloses.
+namespace {
+
+// The area, when there is one within the single range.
+std::optional<float> shownArea(const AreaResult &result)
+{
+    if (result.area && std::isfinite(*result.area))
+        return result.area;
+    return std::nullopt;
+}
+
+} // namespace
+
+// «Вычислить площадь»: the area of the figure the last graph encloses, and that figure
+// shaded beneath the graph when the user asked for it.
 void FormulaWindow::areaCommand()
 {
-    showArea(area());
+    const AreaResult result = area();
+    showArea(result);
+    if (m_graph && shownArea(result) && m_shadeFigure->isChecked())
+        m_picture->shadeLast(m_program.shadeFigure);
 }
 
 std::optional<GraphInputs> FormulaWindow::readInputBoxes()
@@ -125,14 +142,6 @@ void FormulaWindow::describeGraph(const QString &description)
 }
 
 namespace {
-
-// The area, when there is one within the single range.
-std::optional<float> shownArea(const AreaResult &result)
-{
-    if (result.area && std::isfinite(*result.area))
-        return result.area;
-    return std::nullopt;
-}
 
 QString refusalOf(const AreaResult &result)
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Picture;
+class QAction;
 class QLineEdit;
 
 /// The window of any program: the controls of its layout table, named "Form1", and its
@@ -20,7 +21,9 @@ class QLineEdit;
 /// result box, or a warning that says why there is none; the exit command ends the
 /// program. The canvas's commands take the graph out of the window: copy it, save it as
 /// PNG, SVG or PDF, and print it, from the canvas's context menu and by Ctrl+C on the
-/// canvas, Ctrl+S and Ctrl+P anywhere in the window.
+/// canvas, Ctrl+S and Ctrl+P anywhere in the window. Its other commands take the last graph
+/// back (also Ctrl+Z on the canvas) or all of them, and choose whether the area command
+/// shades the figure it measures.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -57,7 +60,20 @@ private:
     void frameWindow();
     // The canvas's commands, in its context menu with their keys.
     void addGraphCommands();
+    // The commands that take graphs back and the shading option, in that menu.
+    void addCanvasCommands();
 
+    // The canvas's commands that take graphs back: the last one, or every one after asking
+    // when there is more than one. The boxes are left as they are.
+    void undoGraph();
+    void clearGraph();
+    // Whether the area command shades the figure it measures, remembered for the next run.
+    void setShading(bool on);
+    // After graphs were taken back: the last graph drawn is the one described, measured and
+    // taken out, or none; the commands that need a graph follow.
+    void followLastGraph();
+    // Offers the commands that take graphs back only while a graph is drawn.
+    void enableCanvasCommands();
     // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
     // into a file the user picks; onto a printer's page.
     void copyGraph();
@@ -86,4 +102,8 @@ private:
     QString m_saveFolder;
     // The page's line about the last graph's area; empty before a graph.
     QString m_pageArea;
+    // The canvas's commands that take graphs back, and the shading option.
+    QAction *m_undoGraph = nullptr;
+    QAction *m_clearGraph = nullptr;
+    QAction *m_shadeFigure = nullptr;
 };

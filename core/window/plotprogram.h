@@ -40,4 +40,7 @@ struct PlotProgram {
     QString (*describeGraph)(const GraphInputs &inputs, const WorldMap &map) = nullptr;
     /// The area of the figure that graph encloses, or why there is none.
     AreaResult (*area)(const GraphInputs &inputs) = nullptr;
+    /// Tints that figure in the graph's world window, for drawing beneath the graph: called
+    /// only for inputs whose area is shown.
+    void (*shadeFigure)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
 };
