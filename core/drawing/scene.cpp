@@ -83,38 +83,40 @@ void Scene::drawKept(const KeptDrawing &drawing)
     auto overwritten = std::make_shared<Overwritten>();
     overwritten->window = m_window;
     overwritten->scaling = m_scaling;
-    const QImage before = m_image.copy();
+    std::vector<PictureSession::Change> changes;
     {
-        PictureSession session = this->session();
+        PictureSession session(m_image, m_area, m_labelFont, m_window, &changes);
         drawing.drawInto(session);
     }
-    // The pixels that changed, as runs along the rows; a few unchanged pixels between two
-    // changed ones join them into one run, which costs less than a run of its own.
+    // Each changed pixel once, with what it held before its first change, row by row; a
+    // pixel changed back to what it held is left out. A few unchanged pixels between two
+    // changed ones in a row join them into one run, which costs less than a run of its own.
+    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
     constexpr int joined = 4;
-    const int width = m_image.width();
-    for (int row = 0; row < m_image.height(); ++row) {
-        const auto *old = reinterpret_cast<const QRgb *>(before.constScanLine(row));
-        const auto *now = reinterpret_cast<const QRgb *>(m_image.constScanLine(row));
-        if (std::memcmp(old, now, sizeof(QRgb) * width) == 0)
+    std::vector<Overwritten::Run> &runs = overwritten->runs;
+    std::vector<QRgb> &pixels = overwritten->pixels;
+    for (std::size_t i = 0; i < changes.size();) {
+        const PictureSession::Change &first = changes[i];
+        while (i < changes.size() && changes[i].row == first.row &&
+               changes[i].column == first.column)
+            ++i;
+        const auto *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(first.row));
+        if (line[first.column] == first.before)
             continue;
-        for (int x = 0; x < width;) {
-            if (old[x] == now[x]) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            for (int same = 0; end + same < width && same < joined;) {
-                if (old[end + same] != now[end + same]) {
-                    end += same + 1;
-                    same = 0;
-                } else {
-                    ++same;
-                }
-            }
-            overwritten->runs.push_back({row, x, end - x});
-            overwritten->pixels.insert(overwritten->pixels.end(), old + x, old + end);
-            x = end;
+        Overwritten::Run *last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->row == first.row &&
+            first.column - (last->column + last->length) <= joined) {
+            // The pixels between hold what they held before.
+            pixels.insert(pixels.end(), line + last->column + last->length, line + first.column);
+            last->length = first.column - last->column;
+        } else {
+            runs.push_back({first.row, first.column, 0});
+            last = &runs.back();
         }
+        pixels.push_back(first.before);
+        ++last->length;
     }
     m_overwritten.push_back(std::move(overwritten));
 }
