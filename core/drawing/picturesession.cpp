@@ -149,12 +149,18 @@ template <typename Paint> void PictureSession::paintKept(const QRectF &bounds, P
 
 void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
 {
+    if (!m_changes) {
+        paintRect(left, top, width, height, [colour](QRgb *line, int, int x0, int x1) {
+            std::fill(line + x0, line + x1, colour);
+        });
+        return;
+    }
     paintRect(left, top, width, height, [this, colour](QRgb *line, int row, int x0, int x1) {
-        if (m_changes)
-            for (int x = x0; x < x1; ++x)
-                if (line[x] != colour)
-                    m_changes->push_back({row, x, line[x]});
-        std::fill(line + x0, line + x1, colour);
+        for (int x = x0; x < x1; ++x)
+            if (line[x] != colour) {
+                m_changes->push_back({row, x, line[x]});
+                line[x] = colour;
+            }
     });
 }
 
