@@ -80,9 +80,7 @@ void Scene::replay(Canvas &canvas) const
 void Scene::drawKept(const KeptDrawing &drawing)
 {
     fitImage();
-    auto overwritten = std::make_shared<Overwritten>();
-    overwritten->window = m_window;
-    overwritten->scaling = m_scaling;
+    Overwritten overwritten{.window = m_window, .scaling = m_scaling, .pixels = nullptr};
     std::vector<PictureSession::Change> changes;
     {
         PictureSession session(m_image, m_area, m_labelFont, m_window, &changes);
@@ -95,8 +93,9 @@ void Scene::drawKept(const KeptDrawing &drawing)
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
     constexpr int joined = 4;
-    std::vector<Overwritten::Run> &runs = overwritten->runs;
-    std::vector<QRgb> &pixels = overwritten->pixels;
+    Overwritten::Pixels kept;
+    std::vector<Overwritten::Run> &runs = kept.runs;
+    std::vector<QRgb> &pixels = kept.pixels;
     for (std::size_t i = 0; i < changes.size();) {
         const PictureSession::Change &first = changes[i];
         while (i < changes.size() && changes[i].row == first.row &&
@@ -118,12 +117,17 @@ void Scene::drawKept(const KeptDrawing &drawing)
         pixels.push_back(first.before);
         ++last->length;
     }
+    if (!runs.empty()) {
+        runs.shrink_to_fit();
+        pixels.shrink_to_fit();
+        overwritten.pixels = std::make_shared<const Overwritten::Pixels>(std::move(kept));
+    }
     m_overwritten.push_back(std::move(overwritten));
 }
 
 void Scene::restoreLast()
 {
-    const Overwritten &last = *m_overwritten.back();
+    const Overwritten &last = m_overwritten.back();
     if (last.scaling != m_scaling) {
         // The image was scaled since: the graphs beneath the last are drawn again, at the
         // image's ratio, onto a blank area. Rare, as the ratio changes only when the window
@@ -135,11 +139,13 @@ void Scene::restoreLast()
             drawKept(m_drawings[i]);
         return;
     }
-    const QRgb *pixels = last.pixels.data();
-    for (const Overwritten::Run &run : last.runs) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(run.row));
-        std::copy(pixels, pixels + run.length, line + run.column);
-        pixels += run.length;
+    if (last.pixels) {
+        const QRgb *pixels = last.pixels->pixels.data();
+        for (const Overwritten::Run &run : last.pixels->runs) {
+            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(run.row));
+            std::copy(pixels, pixels + run.length, line + run.column);
+            pixels += run.length;
+        }
     }
     m_window = last.window;
     m_overwritten.pop_back();

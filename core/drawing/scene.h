@@ -98,8 +98,13 @@ private:
             int column = 0;
             int length = 0;
         };
-        std::vector<Run> runs;
-        std::vector<QRgb> pixels;
+        struct Pixels {
+            std::vector<Run> runs;
+            std::vector<QRgb> pixels;
+        };
+        // Shared by copies, which never change them; none where the graph changed none, as
+        // a graph drawn again over itself does.
+        std::shared_ptr<const Pixels> pixels;
     };
 
     // Keeps the backing image at least as large as the drawing area, at the scene's device
@@ -113,8 +118,8 @@ private:
     QImage m_image;
     // How many times the image has been scaled to another device pixel ratio.
     int m_scaling = 0;
-    // What each kept graph overwrote, shared by copies, which never change them.
-    std::vector<std::shared_ptr<const Overwritten>> m_overwritten;
+    // What each kept graph overwrote.
+    std::vector<Overwritten> m_overwritten;
     qreal m_ratio = 1.0;
     QSize m_area;
     std::optional<WorldWindow> m_window;
