@@ -8,6 +8,8 @@
 
 #include "core/drawing/graph.h"
 
+#include <algorithm>
+
 /// The integral program: the parabola's coefficients and two bounds, the graph with the
 /// bounds marked, and the definite integral between them.
 namespace areaplot {
@@ -99,6 +101,21 @@ void drawGraph(Canvas &canvas, const GraphInputs &inputs)
     canvas.DrawLine(xn, -8.0f, xn, 8.0f, curveColour);
 }
 
+// The figure between the parabola and the x axis from x0 to xn, tinted where the parabola
+// lies above the axis and, in another tint, where it lies below: the integral counts the
+// two with opposite signs.
+void shadeFigure(Canvas &canvas, const GraphInputs &inputs)
+{
+    const float a = inputs[0], b = inputs[1], c = inputs[2], x0 = inputs[3], xn = inputs[4];
+    const auto f = [=](float x) { return parabolaAt(a, b, c, x); };
+    const Curve axis = [](float) { return 0.0; };
+    SetGridWindow(canvas);
+    FillBetween(
+        canvas, [&](float x) { return std::max(f(x), 0.0); }, axis, x0, xn, figureTint);
+    FillBetween(
+        canvas, axis, [&](float x) { return std::min(f(x), 0.0); }, x0, xn, belowAxisTint);
+}
+
 // What a graph of the singles a, b, c, x0 and xn shows, for screen readers.
 QString describeGraph(const GraphInputs &inputs, const WorldMap &map)
 {
@@ -138,6 +155,7 @@ const PlotProgram &description()
         .describeGraph = describeGraph,
         .area = area,
         .solution = solution,
+        .shadeFigure = shadeFigure,
     };
     return program;
 }

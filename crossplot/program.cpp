@@ -100,6 +100,21 @@ void drawGraph(Canvas &canvas, const GraphInputs &inputs)
     TraceCurve(canvas, [&](float x) { return lineAt(k, m, x); });
 }
 
+// The figure between the parabola and the line from one meeting abscissa to the other;
+// nothing where they do not meet twice.
+void shadeFigure(Canvas &canvas, const GraphInputs &inputs)
+{
+    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
+    const Crossing crossing = findCrossing(a, b, c, k, m);
+    if (crossing.meeting.kind != Meeting::Found)
+        return;
+    SetGridWindow(canvas);
+    FillBetween(
+        canvas, [&](float x) { return parabolaAt(a, b, c, x); },
+        [&](float x) { return lineAt(k, m, x); }, crossing.meeting.x1, crossing.meeting.x2,
+        figureTint);
+}
+
 // What a graph of the singles a, b, c, k and m shows, for screen readers.
 QString describeGraph(const GraphInputs &inputs, const WorldMap &map)
 {
@@ -151,6 +166,7 @@ const PlotProgram &description()
         .describeGraph = describeGraph,
         .area = area,
         .solution = solution,
+        .shadeFigure = shadeFigure,
     };
     return program;
 }

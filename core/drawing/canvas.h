@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include <QPointF>
 #include <QRgb>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 /// The drawing operations the grid and curve routines use, in world coordinates.
 /// Nothing here clears anything: each call paints over what is already drawn, and what
-/// falls outside the drawing area is clipped. Colours are opaque RGB values; a missing
+/// falls outside the drawing area is clipped. Colours are opaque RGB values, but for the
+/// tint of a fill, whose alpha says how strongly it covers what lies beneath; a missing
 /// colour means the foreground colour.
 class Canvas {
 public:
@@ -34,6 +37,12 @@ public:
     /// Writes n as " n " (or "-n " when negative) with the text's top-left corner at the
     /// current point, in the foreground colour, leaving the pixels between glyphs untouched.
     virtual void PrintNumber(int n) = 0;
+
+    /// Lays a translucent tint over the inside of the polygon through the world points, closed
+    /// from the last back to the first, by the even-odd rule: a pixel whose centre lies
+    /// inside takes the tint blended over what it shows. Points may lie however far outside
+    /// the drawing area; points that are not finite are left out.
+    virtual void FillPolygon(std::span<const QPointF> points, QRgb tint) = 0;
 
     /// The colours of a drawing area that nothing is drawn on, and of what is drawn without
     /// a colour of its own.

@@ -3,8 +3,10 @@
 
 #include "core/drawing/graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -15,11 +17,24 @@ constexpr float bottom = -8.0f;
 // 0.001 rounded to single precision (bits 3A83126F).
 constexpr float step = 0x1.0624dep-10f;
 
+// Calls sample(x) for each abscissa a curve is plotted at. The abscissa is accumulated in
+// single precision: that is what makes 10,001 samples.
+template <typename Sample> void forEachSample(Sample &&sample)
+{
+    for (float x = left; x <= right; x = x + step)
+        sample(x);
+}
+
 } // namespace
+
+void SetGridWindow(Canvas &canvas)
+{
+    canvas.SetScale(left, top, right, bottom);
+}
 
 void DrawGrid(Canvas &canvas)
 {
-    canvas.SetScale(left, top, right, bottom);
+    SetGridWindow(canvas);
     canvas.DrawLine(left, 0.0f, right, 0.0f);
     for (std::int16_t i = -5; i <= 5; ++i) {
         canvas.DrawPoint(i, 0.0f);
@@ -34,12 +49,42 @@ void DrawGrid(Canvas &canvas)
 
 void TraceCurve(Canvas &canvas, const Curve &f)
 {
-    // The abscissa is accumulated in single precision: that is what makes 10,001 samples.
-    for (float x = left; x <= right; x = x + step) {
+    forEachSample([&](float x) {
         const float y = static_cast<float>(f(x));
         if (std::isfinite(y))
             canvas.DrawPoint(x, y, curveColour);
-    }
+    });
+}
+
+void FillBetween(Canvas &canvas, const Curve &upper, const Curve &lower, float from, float to,
+                 QRgb tint)
+{
+    // A figure that reaches beyond the window reaches a sample beyond its edges, so that the
+    // edges' own pixels lie inside it.
+    const float low = std::max(std::min(from, to), left - step);
+    const float high = std::min(std::max(from, to), right + step);
+    if (!(low <= high))
+        return; // both abscissas beyond the same side of the window
+    std::vector<QPointF> outline;
+    std::vector<QPointF> lowerEdge;
+    const auto add = [](std::vector<QPointF> &edge, const Curve &f, float x) {
+        const float y = static_cast<float>(f(x));
+        if (std::isfinite(y))
+            edge.emplace_back(x, y);
+    };
+    add(outline, upper, low);
+    add(lowerEdge, lower, low);
+    forEachSample([&](float x) {
+        if (x > low && x < high) {
+            add(outline, upper, x);
+            add(lowerEdge, lower, x);
+        }
+    });
+    add(outline, upper, high);
+    add(lowerEdge, lower, high);
+    // Along the upper curve, then back along the lower one.
+    outline.insert(outline.end(), lowerEdge.rbegin(), lowerEdge.rend());
+    canvas.FillPolygon(outline, tint);
 }
 
 double parabolaAt(float a, float b, float c, float x)

@@ -10,7 +10,10 @@
 /// A function of the sample abscissa, computed in double precision.
 using Curve = std::function<double(float)>;
 
-/// Fixes the world window at x −5 … 5, y 8 … −8 and draws both axes across the window,
+/// Fixes the world window at x −5 … 5, y 8 … −8, as the grid sets it.
+void SetGridWindow(Canvas &canvas);
+
+/// Fixes the world window as SetGridWindow does and draws both axes across the window,
 /// with the integer ticks labelled, in the foreground colour.
 void DrawGrid(Canvas &canvas);
 
@@ -20,6 +23,14 @@ void DrawGrid(Canvas &canvas);
 /// and is skipped.
 void TraceCurve(Canvas &canvas, const Curve &f);
 
+/// Tints the figure between the curves upper and lower from x = from to x = to (in either
+/// order), cut to the window's abscissas: its edges run through the points TraceCurve would
+/// plot of each curve at the samples between the two abscissas, and through each curve's
+/// points at those abscissas themselves. Ordinates are rounded to singles, and a point whose
+/// ordinate is beyond the single range is left out, as TraceCurve does.
+void FillBetween(Canvas &canvas, const Curve &upper, const Curve &lower, float from, float to,
+                 QRgb tint);
+
 /// The parabola a·x² + b·x + c, evaluated as ((a·x)·x + b·x) + c in double.
 double parabolaAt(float a, float b, float c, float x);
 
@@ -28,3 +39,8 @@ double lineAt(float k, float m, float x);
 
 /// The colour of curves and of the vertical marker lines.
 inline constexpr QRgb curveColour = 0xffff0000;
+
+/// The translucent tints of a shaded figure: where it lies above the x axis, or between
+/// two curves, and where it lies below the axis.
+inline constexpr QRgb figureTint = qRgba(64, 128, 255, 90);
+inline constexpr QRgb belowAxisTint = qRgba(255, 140, 0, 90);

@@ -12,8 +12,20 @@
 using GraphInputs = std::vector<float>;
 
 /// One graph command's drawing, kept as what it was drawn from: the routine and the singles
-/// it read. The routine draws the same figure into any canvas, every time.
+/// it read, and the routine that shades its figure beneath it, once the area command has
+/// shaded it. The routines draw the same figure into any canvas, every time.
 struct KeptDrawing {
     void (*draw)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
     GraphInputs inputs;
+    /// Tints the figure whose area the graph's area command computes; nullptr while the
+    /// graph is not shaded.
+    void (*shade)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
+
+    /// Draws the shading, if any, and the graph over it into canvas.
+    void drawInto(Canvas &canvas) const
+    {
+        if (shade)
+            shade(canvas, inputs);
+        draw(canvas, inputs);
+    }
 };

@@ -47,6 +47,27 @@ void Picture::draw(const KeptDrawing &drawing)
     update();
 }
 
+void Picture::shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs))
+{
+    fitScene();
+    m_scene.shadeLast(shade);
+    update();
+}
+
+void Picture::undoLast()
+{
+    fitScene();
+    m_scene.undoLast();
+    update();
+}
+
+void Picture::clear()
+{
+    fitScene();
+    m_scene.clear();
+    update();
+}
+
 void Picture::keyPressEvent(QKeyEvent *event)
 {
     // Shift+F10 opens the context menu as the Menu key does, where the frame's centre is.

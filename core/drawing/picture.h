@@ -10,9 +10,9 @@
 #include <QFrame>
 
 /// The canvas control: a framed drawing area that shows a scene, the document that keeps
-/// everything ever drawn. Covering, resizing or minimising the window loses nothing, and
-/// nothing clears it. The control keeps the scene's size and device pixel ratio in step with
-/// its drawing area and repaints when a graph is drawn. With the keyboard focus its frame
+/// everything drawn. Covering, resizing or minimising the window loses nothing; only taking
+/// graphs back takes them off. The control keeps the scene's size and device pixel ratio in step
+/// with its drawing area and repaints when a graph is drawn. With the keyboard focus its frame
 /// takes the highlight colour; the drawing area is left as drawn. Screen readers meet it as
 /// a graphic, which AT-SPI shows as an image.
 class Picture : public QFrame {
@@ -33,6 +33,15 @@ public:
 
     /// Draws a graph into the scene over what is already drawn, keeps it there, and shows it.
     void draw(const KeptDrawing &drawing);
+
+    /// Shades the last graph's figure beneath it with shade, and shows it (Scene::shadeLast).
+    void shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs));
+
+    /// Takes the last graph back, and shows what was drawn before it (Scene::undoLast).
+    void undoLast();
+
+    /// Takes every graph back, and shows the blank drawing area (Scene::clear).
+    void clear();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -4,9 +4,11 @@
 #include "core/drawing/picturesession.h"
 
 #include "core/drawing/clipping.h"
+#include "core/drawing/polygon.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,8 +20,8 @@ QRgb rgbOf(std::optional<QRgb> colour)
 } // namespace
 
 PictureSession::PictureSession(QImage &image, QSize area, const QFont &labelFont,
-                               std::optional<WorldWindow> &window)
-    : m_image(image), m_labelFont(labelFont), m_window(window)
+                               std::optional<WorldWindow> &window, std::vector<Change> *changes)
+    : m_image(image), m_labelFont(labelFont), m_window(window), m_changes(changes)
 {
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
@@ -64,9 +66,12 @@ void PictureSession::DrawLine(float x1, float y1, float x2, float y2, std::optio
     const std::optional<PixelSegment> visible = visibleSegment({x1, y1}, {x2, y2}, m_map, m_area);
     if (!visible)
         return;
-    QPainter &painter = this->painter();
-    painter.setPen(QPen(QColor(rgb), 1.0));
-    painter.drawLine(pixelCentre(visible->from), pixelCentre(visible->to));
+    const QPointF from = pixelCentre(visible->from);
+    const QPointF to = pixelCentre(visible->to);
+    paintKept(QRectF(from, to).normalized(), [&](QPainter &painter) {
+        painter.setPen(QPen(QColor(rgb), 1.0));
+        painter.drawLine(from, to);
+    });
 }
 
 void PictureSession::DrawPoint(float x, float y, std::optional<QRgb> colour)
@@ -84,10 +89,26 @@ void PictureSession::PrintNumber(int n)
     QPainter &p = painter();
     p.setPen(QColor(Canvas::foreground));
     p.setFont(m_labelFont);
-    p.drawText(*m_current + QPoint(0, p.fontMetrics().ascent()), text);
+    const QFontMetrics metrics = p.fontMetrics();
+    const QPoint baseline = *m_current + QPoint(0, metrics.ascent());
+    // Room for the label's glyphs without laying the text out: as many of its widest
+    // character as it has characters, and two pixels more all round for the glyphs' edges.
+    const int widest = std::max({metrics.horizontalAdvance(QLatin1Char('0')),
+                                 metrics.horizontalAdvance(QLatin1Char('8')),
+                                 metrics.horizontalAdvance(QLatin1Char('-'))});
+    const QRectF bounds(*m_current - QPoint(2, 2),
+                        QSize(int(text.size()) * widest + 4, metrics.height() + 4));
+    paintKept(bounds, [&](QPainter &painter) { painter.drawText(baseline, text); });
 }
 
-void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
+void PictureSession::FillPolygon(std::span<const QPointF> points, QRgb tint)
+{
+    for (const PixelRun &run : polygonPixels(pixelPoints(points, m_map), m_area))
+        this->tint(run.first, run.row, run.end - run.first, 1, tint);
+}
+
+template <typename Paint>
+void PictureSession::paintRect(int left, int top, int width, int height, Paint paint)
 {
     const int right = std::min(left + width, m_area.width());
     const int bottom = std::min(top + height, m_area.height());
@@ -99,10 +120,69 @@ void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
         deviceSpan(left, right, m_area.width(), m_deviceArea.width(), m_edge.width());
     const auto [y0, y1] =
         deviceSpan(top, bottom, m_area.height(), m_deviceArea.height(), m_edge.height());
-    for (int row = y0; row < y1; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
-        std::fill(line + x0, line + x1, colour);
+    for (int row = y0; row < y1; ++row)
+        paint(reinterpret_cast<QRgb *>(m_bits + row * m_stride), row, x0, x1);
+}
+
+template <typename Paint> void PictureSession::paintKept(const QRectF &bounds, Paint paint)
+{
+    QPainter &painter = this->painter();
+    if (!m_changes) {
+        paint(painter);
+        return;
     }
+    // The device pixels within bounds, and two more all round for antialiasing.
+    const QRect device = QRectF(bounds.topLeft() * m_ratio, bounds.size() * m_ratio)
+                             .toAlignedRect()
+                             .adjusted(-2, -2, 2, 2) &
+                         m_image.rect();
+    const QImage before = m_image.copy(device);
+    paint(painter);
+    for (int y = 0; y < device.height(); ++y) {
+        const auto *old = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *now = reinterpret_cast<const QRgb *>(m_bits + (device.top() + y) * m_stride);
+        for (int x = 0; x < device.width(); ++x)
+            if (old[x] != now[device.left() + x])
+                m_changes->push_back({device.top() + y, device.left() + x, old[x]});
+    }
+}
+
+void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
+{
+    if (!m_changes) {
+        paintRect(left, top, width, height, [colour](QRgb *line, int, int x0, int x1) {
+            std::fill(line + x0, line + x1, colour);
+        });
+        return;
+    }
+    paintRect(left, top, width, height, [this, colour](QRgb *line, int row, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (line[x] != colour) {
+                m_changes->push_back({row, x, line[x]});
+                line[x] = colour;
+            }
+    });
+}
+
+void PictureSession::tint(int left, int top, int width, int height, QRgb tint)
+{
+    // Each channel becomes (tint · α + pixel · (255 − α)) / 255, rounded: the same bits on
+    // every platform.
+    const unsigned alpha = qAlpha(tint);
+    const unsigned rest = 255 - alpha;
+    const unsigned red = qRed(tint) * alpha + 127;
+    const unsigned green = qGreen(tint) * alpha + 127;
+    const unsigned blue = qBlue(tint) * alpha + 127;
+    paintRect(left, top, width, height, [=, this](QRgb *line, int row, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) {
+            const QRgb under = line[x];
+            line[x] = qRgb(int((red + qRed(under) * rest) / 255),
+                           int((green + qGreen(under) * rest) / 255),
+                           int((blue + qBlue(under) * rest) / 255));
+            if (m_changes && line[x] != under)
+                m_changes->push_back({row, x, under});
+        }
+    });
 }
 
 int PictureSession::deviceStart(int logical) const

@@ -12,17 +12,27 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 /// Draws into a scene's backing image for the length of one routine, with one painter,
-/// opened only when a line or a number needs it. Points and straight axis-parallel lines are
-/// written into the image's pixels directly. A scene makes its sessions (Scene::session()).
+/// opened only when a line or a number needs it. Points, straight axis-parallel lines and
+/// tinted polygons are written into the image's pixels directly. A scene makes its sessions
+/// (Scene::session()).
 class PictureSession final : public Canvas {
 public:
+    /// A device pixel that the session changed, and what it held before the change.
+    struct Change {
+        int row = 0;
+        int column = 0;
+        QRgb before = 0;
+    };
+
     /// Draws into image, whose drawing area is area logical pixels at the image's device
     /// pixel ratio, with the tick labels in labelFont. SetScale sets window, from which the
     /// session maps the world onto the area; without one, world coordinates are pixels.
+    /// With changes, each change of a pixel is added to it, in the order they are made.
     PictureSession(QImage &image, QSize area, const QFont &labelFont,
-                   std::optional<WorldWindow> &window);
+                   std::optional<WorldWindow> &window, std::vector<Change> *changes = nullptr);
     ~PictureSession() override;
 
     PictureSession(const PictureSession &) = delete;
@@ -33,10 +43,20 @@ public:
                   std::optional<QRgb> colour = std::nullopt) override;
     void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
     void PrintNumber(int n) override;
+    void FillPolygon(std::span<const QPointF> points, QRgb tint) override;
 
 private:
     // Fills a rectangle given in logical pixels, clipped to the image.
     void fill(int left, int top, int width, int height, QRgb colour);
+    // Blends a translucent tint over a rectangle given in logical pixels, clipped likewise.
+    void tint(int left, int top, int width, int height, QRgb tint);
+    // Calls paint(line, row, x0, x1) for each row of device pixels that a rectangle of
+    // logical pixels covers, clipped to the image: the row's pixels, its number and the
+    // columns [x0, x1).
+    template <typename Paint> void paintRect(int left, int top, int width, int height, Paint paint);
+    // Paints with the painter, keeping what it changes within bounds, a rectangle in logical
+    // pixels that holds everything it paints.
+    template <typename Paint> void paintKept(const QRectF &bounds, Paint paint);
     // The first device pixel of a logical pixel, along either axis.
     int deviceStart(int logical) const;
     // The device pixels [first, end) that the logical pixels [from, to) of an axis of
@@ -57,4 +77,5 @@ private:
     WorldMap m_map;
     std::optional<QPoint> m_current;
     std::optional<QPainter> m_painter;
+    std::vector<Change> *m_changes = nullptr;
 };

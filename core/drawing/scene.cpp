@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 Scene::Scene()
 {
     // The tick labels' font; MS Sans Serif's stand-in where it is missing.
@@ -38,14 +41,114 @@ WorldMap Scene::worldMap() const
 void Scene::draw(const KeptDrawing &drawing)
 {
     m_drawings.push_back(drawing);
-    PictureSession session = this->session();
-    drawing.draw(session, drawing.inputs);
+    drawKept(m_drawings.back());
+}
+
+void Scene::shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs))
+{
+    if (m_drawings.empty() || m_drawings.back().shade || !shade)
+        return;
+    // The graph comes off, and goes on again over its shading.
+    restoreLast();
+    m_drawings.back().shade = shade;
+    drawKept(m_drawings.back());
+}
+
+void Scene::undoLast()
+{
+    if (m_drawings.empty())
+        return;
+    restoreLast();
+    m_drawings.pop_back();
+}
+
+void Scene::clear()
+{
+    m_drawings.clear();
+    m_overwritten.clear();
+    m_window.reset();
+    if (!m_image.isNull())
+        m_image.fill(Canvas::background);
 }
 
 void Scene::replay(Canvas &canvas) const
 {
     for (const KeptDrawing &drawing : m_drawings)
-        drawing.draw(canvas, drawing.inputs);
+        drawing.drawInto(canvas);
+}
+
+void Scene::drawKept(const KeptDrawing &drawing)
+{
+    fitImage();
+    Overwritten overwritten{.window = m_window, .scaling = m_scaling, .pixels = nullptr};
+    std::vector<PictureSession::Change> changes;
+    {
+        PictureSession session(m_image, m_area, m_labelFont, m_window, &changes);
+        drawing.drawInto(session);
+    }
+    // Each changed pixel once, with what it held before its first change, row by row; a
+    // pixel changed back to what it held is left out. A few unchanged pixels between two
+    // changed ones in a row join them into one run, which costs less than a run of its own.
+    std::stable_sort(changes.begin(), changes.end(), [](const auto &a, const auto &b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    constexpr int joined = 4;
+    Overwritten::Pixels kept;
+    std::vector<Overwritten::Run> &runs = kept.runs;
+    std::vector<QRgb> &pixels = kept.pixels;
+    for (std::size_t i = 0; i < changes.size();) {
+        const PictureSession::Change &first = changes[i];
+        while (i < changes.size() && changes[i].row == first.row &&
+               changes[i].column == first.column)
+            ++i;
+        const auto *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(first.row));
+        if (line[first.column] == first.before)
+            continue;
+        Overwritten::Run *last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->row == first.row &&
+            first.column - (last->column + last->length) <= joined) {
+            // The pixels between hold what they held before.
+            pixels.insert(pixels.end(), line + last->column + last->length, line + first.column);
+            last->length = first.column - last->column;
+        } else {
+            runs.push_back({first.row, first.column, 0});
+            last = &runs.back();
+        }
+        pixels.push_back(first.before);
+        ++last->length;
+    }
+    if (!runs.empty()) {
+        runs.shrink_to_fit();
+        pixels.shrink_to_fit();
+        overwritten.pixels = std::make_shared<const Overwritten::Pixels>(std::move(kept));
+    }
+    m_overwritten.push_back(std::move(overwritten));
+}
+
+void Scene::restoreLast()
+{
+    const Overwritten &last = m_overwritten.back();
+    if (last.scaling != m_scaling) {
+        // The image was scaled since: the graphs beneath the last are drawn again, at the
+        // image's ratio, onto a blank area. Rare, as the ratio changes only when the window
+        // moves to another screen.
+        m_overwritten.clear();
+        m_window.reset();
+        m_image.fill(Canvas::background);
+        for (std::size_t i = 0; i + 1 < m_drawings.size(); ++i)
+            drawKept(m_drawings[i]);
+        return;
+    }
+    if (last.pixels) {
+        const QRgb *pixels = last.pixels->pixels.data();
+        for (const Overwritten::Run &run : last.pixels->runs) {
+            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(run.row));
+            std::copy(pixels, pixels + run.length, line + run.column);
+            pixels += run.length;
+        }
+    }
+    m_window = last.window;
+    m_overwritten.pop_back();
 }
 
 QImage Scene::shownImage() const
@@ -74,6 +177,8 @@ void Scene::fitImage()
     const QSize wanted = logical * m_ratio;
     if (m_image.size() == wanted && oldRatio == m_ratio)
         return;
+    if (!m_image.isNull() && oldRatio != m_ratio)
+        ++m_scaling;
     QImage image(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.setDevicePixelRatio(m_ratio);
     image.fill(Canvas::background);

@@ -11,16 +11,22 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class PictureSession;
 
 /// The drawn picture as a document: the graphs drawn so far, the world window the last of
-/// them set, and the backing image that keeps everything ever drawn at the device pixel
-/// ratio of the screen that shows it. Nothing clears it. The canvas control shows a scene
-/// and keeps its size in step with its drawing area; the export draws it again as a vector
-/// drawing. A copy keeps the picture as it is when copied.
+/// them set, and the backing image that keeps everything drawn at the device pixel ratio of
+/// the screen that shows it. Only taking graphs back (undoLast(), clear()) takes anything
+/// off it. The canvas control shows a scene and keeps its size in step with its drawing
+/// area; the export draws it again as a vector drawing. A copy keeps the picture as it is
+/// when copied.
+///
+/// For each graph the scene keeps the device pixels it overwrote, so that taking the last
+/// graph back writes them back, whatever number of graphs lies beneath: neither drawing nor
+/// taking back costs more with more graphs drawn before.
 class Scene {
 public:
     Scene();
@@ -48,9 +54,23 @@ public:
     /// Until a world window is set, world coordinates are the area's pixel coordinates.
     WorldMap worldMap() const;
 
-    /// Draws a graph over what is already drawn, and keeps it, so that the whole picture
-    /// can be drawn again into another canvas (a vector drawing) with replay().
+    /// Draws a graph (its shading first, when it has one) over what is already drawn, and
+    /// keeps it, so that the whole picture can be drawn again into another canvas (a vector
+    /// drawing) with replay().
     void draw(const KeptDrawing &drawing);
+
+    /// Shades the last graph with shade: the image then holds what it would hold had that
+    /// graph been drawn shaded. Nothing changes when there is no graph or the last one is
+    /// shaded already.
+    void shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs));
+
+    /// Takes the last graph back with its shading: the image and the world window are then
+    /// as they were before it was drawn. Nothing changes when there is no graph.
+    void undoLast();
+
+    /// Takes every graph back: the drawing area is as blank as before the first, with no
+    /// world window.
+    void clear();
 
     /// Draws every kept graph into canvas, in the order they were drawn here.
     void replay(Canvas &canvas) const;
@@ -66,11 +86,40 @@ public:
     PictureSession session();
 
 private:
+    // What drawing one graph changed: the world window before it, and the device pixels it
+    // overwrote as runs along rows, with what they held before.
+    struct Overwritten {
+        std::optional<WorldWindow> window;
+        // The image's scaling when they were taken: after the device pixel ratio changed,
+        // they no longer lie where they were.
+        int scaling = 0;
+        struct Run {
+            int row = 0;
+            int column = 0;
+            int length = 0;
+        };
+        struct Pixels {
+            std::vector<Run> runs;
+            std::vector<QRgb> pixels;
+        };
+        // Shared by copies, which never change them; none where the graph changed none, as
+        // a graph drawn again over itself does.
+        std::shared_ptr<const Pixels> pixels;
+    };
+
     // Keeps the backing image at least as large as the drawing area, at the scene's device
     // pixel ratio, carrying over what it already holds.
     void fitImage();
+    // Draws drawing into the image, keeping what it overwrote.
+    void drawKept(const KeptDrawing &drawing);
+    // Writes back what the last graph overwrote; its kept drawing stays.
+    void restoreLast();
 
     QImage m_image;
+    // How many times the image has been scaled to another device pixel ratio.
+    int m_scaling = 0;
+    // What each kept graph overwrote.
+    std::vector<Overwritten> m_overwritten;
     qreal m_ratio = 1.0;
     QSize m_area;
     std::optional<WorldWindow> m_window;

@@ -5,6 +5,7 @@
 
 #include "core/drawing/clipping.h"
 #include "core/drawing/pixelchain.h"
+#include "core/drawing/polygon.h"
 
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -127,6 +128,15 @@ void VectorCanvas::PrintNumber(int n)
                          .text = text});
 }
 
+void VectorCanvas::FillPolygon(std::span<const QPointF> points, QRgb tint)
+{
+    closeFigure();
+    m_figures.push_back({.kind = Figure::Tint,
+                         .colour = tint,
+                         .polygon = straightenedPolygon(
+                             polygonNearArea(pixelPoints(points, m_map), m_area), 0.05)});
+}
+
 void VectorCanvas::closeChain()
 {
     if (m_chain.empty())
@@ -154,6 +164,8 @@ void VectorCanvas::finish()
     std::vector<bool> drawn(m_figures.size(), true);
     std::unordered_multimap<std::size_t, std::size_t> later;
     for (std::size_t i = m_figures.size(); i-- > 0;) {
+        if (m_figures[i].kind == Figure::Tint)
+            continue;
         const std::size_t hash = hashOf(m_figures[i]);
         const auto [from, to] = later.equal_range(hash);
         for (auto it = from; it != to; ++it)
@@ -195,6 +207,13 @@ void VectorCanvas::finish()
         if (!drawn[i])
             continue;
         const Figure &figure = m_figures[i];
+        if (figure.kind == Figure::Tint) {
+            drawPaths();
+            QPainterPath tinted; // filled by the even-odd rule, as on the canvas
+            tinted.addPolygon(QPolygonF(figure.polygon.begin(), figure.polygon.end()));
+            m_painter.fillPath(tinted, QColor::fromRgba(figure.colour));
+            continue;
+        }
         if (figure.kind == Figure::Label) {
             drawPaths();
             m_painter.setPen(QColor(figure.colour));
@@ -226,10 +245,4 @@ void VectorCanvas::drop()
     m_points.reset();
     m_chain.clear();
     m_finished = true;
-}
-
-bool VectorCanvas::onArea(QPoint pixel) const
-{
-    return pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < m_area.width() &&
-           pixel.y() < m_area.height();
 }

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -24,9 +25,11 @@ class QPainter;
 /// pixels they set, straightened where it stays within half a pixel of them, and a point
 /// with no touching neighbour becomes a square of one pixel; lines along an axis are one
 /// pixel wide and span the same pixels; tick labels are text, where any of them lies on the
-/// area. What is drawn is kept until finish(), which draws each figure once: a figure drawn
-/// again later in the same colours covers the same pixels, so only its last time is drawn,
-/// as the canvas shows it.
+/// area; a tinted polygon is the polygon, filled with its translucent tint, cut to the area.
+/// What is drawn is kept until finish(), which draws each figure once: a figure drawn again
+/// later in the same colours covers the same pixels, so only its last time is drawn, as the
+/// canvas shows it. Tints are the exception: each one tints what lies beneath it again, so
+/// each is drawn every time.
 class VectorCanvas final : public Canvas {
 public:
     /// labelFont is the font the labels are drawn in on the screen, at dotsPerInch.
@@ -41,6 +44,7 @@ public:
                   std::optional<QRgb> colour = std::nullopt) override;
     void DrawPoint(float x, float y, std::optional<QRgb> colour = std::nullopt) override;
     void PrintNumber(int n) override;
+    void FillPolygon(std::span<const QPointF> points, QRgb tint) override;
 
     /// Draws the area's ground and what was kept, each figure once, into the painter; what
     /// is drawn afterwards is not drawn any more. Called at the end.
@@ -50,9 +54,9 @@ public:
     void drop();
 
     /// One figure as it is kept: the pixels of points drawn one after another in one
-    /// colour, a line, or a label.
+    /// colour, a line, a label, or a tinted polygon.
     struct Figure {
-        enum Kind { Points, Line, Label };
+        enum Kind { Points, Line, Label, Tint };
         Kind kind = Points;
         QRgb colour = 0;
         /// Points: the chains of touching pixels, each as the pixels where its straightened
@@ -60,11 +64,13 @@ public:
         /// pixel. Label: the point of the text's top-left corner.
         std::vector<std::vector<QPoint>> chains = {};
         QString text = {};
+        /// Tint: the polygon in continuous pixel coordinates, cut to near the area.
+        std::vector<QPointF> polygon = {};
         bool operator==(const Figure &) const = default;
     };
 
 private:
-    bool onArea(QPoint pixel) const;
+    bool onArea(QPoint pixel) const { return QRect(QPoint(0, 0), m_area).contains(pixel); }
     void closeChain();
     void closeFigure();
 

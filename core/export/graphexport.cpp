@@ -42,7 +42,7 @@ bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress)
                         scene.labelDotsPerInch());
     std::size_t done = 0;
     for (const KeptDrawing &drawing : scene.drawings()) {
-        drawing.draw(canvas, drawing.inputs);
+        drawing.drawInto(canvas);
         if (progress && !progress(++done, scene.drawings().size())) {
             canvas.drop();
             return false;

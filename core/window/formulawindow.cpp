@@ -83,15 +83,32 @@ void FormulaWindow::graphCommand()
     if (m_program.solution)
         m_solution = m_program.solution(*m_graph);
     m_copySolution->setEnabled(m_solution.has_value());
+    enableCanvasCommands();
 }
 
-// «Вычислить площадь»: the area of the figure the last graph encloses. A screen reader
-// finds how it was found in the result box's description, before any warning is read.
+namespace {
+
+// The area, when there is one within the single range.
+std::optional<float> shownArea(const AreaResult &result)
+{
+    if (result.area && std::isfinite(*result.area))
+        return result.area;
+    return std::nullopt;
+}
+
+} // namespace
+
+// «Вычислить площадь»: the area of the figure the last graph encloses, and that figure
+// shaded beneath the graph when the user asked for it. A screen reader finds how it was
+// found in the result box's description, before any warning is read.
 void FormulaWindow::areaCommand()
 {
     if (m_solution)
         m_result->setAccessibleDescription(m_solution->text());
-    showArea(area());
+    const AreaResult result = area();
+    showArea(result);
+    if (m_graph && shownArea(result) && m_shadeFigure->isChecked())
+        m_picture->shadeLast(m_program.shadeFigure);
 }
 
 std::optional<GraphInputs> FormulaWindow::readInputBoxes()
@@ -132,14 +149,6 @@ void FormulaWindow::describeGraph(const QString &description)
 }
 
 namespace {
-
-// The area, when there is one within the single range.
-std::optional<float> shownArea(const AreaResult &result)
-{
-    if (result.area && std::isfinite(*result.area))
-        return result.area;
-    return std::nullopt;
-}
 
 QString refusalOf(const AreaResult &result)
 {

@@ -23,7 +23,9 @@ class QLineEdit;
 /// PNG, SVG or PDF, and print it, from the canvas's context menu and by Ctrl+C on the
 /// canvas, Ctrl+S and Ctrl+P anywhere in the window. The last graph's worked solution is
 /// copied from the context menus of the canvas and of the result box, and saved and
-/// printed pages carry it under their caption.
+/// printed pages carry it under their caption. Its other commands take the last graph
+/// back (also Ctrl+Z on the canvas) or all of them, and choose whether the area command
+/// shades the figure it measures.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -62,7 +64,20 @@ private:
     void addGraphCommands();
     // The result box's context menu: its own editing commands and the solution's copy.
     void addResultCommands();
+    // The commands that take graphs back and the shading option, in that menu.
+    void addCanvasCommands();
 
+    // The canvas's commands that take graphs back: the last one, or every one after asking
+    // when there is more than one. The boxes are left as they are.
+    void undoGraph();
+    void clearGraph();
+    // Whether the area command shades the figure it measures, remembered for the next run.
+    void setShading(bool on);
+    // After graphs were taken back: the last graph drawn is the one described, measured and
+    // taken out, or none; the commands that need a graph follow.
+    void followLastGraph();
+    // Offers the commands that take graphs back only while a graph is drawn.
+    void enableCanvasCommands();
     // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
     // into a file the user picks; onto a printer's page.
     void copyGraph();
@@ -99,4 +114,8 @@ private:
     // before a graph.
     std::optional<Solution> m_solution;
     QAction *m_copySolution = nullptr;
+    // The canvas's commands that take graphs back, and the shading option.
+    QAction *m_undoGraph = nullptr;
+    QAction *m_clearGraph = nullptr;
+    QAction *m_shadeFigure = nullptr;
 };

@@ -44,6 +44,7 @@ void FormulaWindow::addGraphCommands()
     command("printGraph", QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut,
             &FormulaWindow::printGraph);
 #endif
+    addCanvasCommands();
     m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

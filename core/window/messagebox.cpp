@@ -36,3 +36,10 @@ bool askQuestion(QWidget *parent, const QString &title, const QString &text)
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+void askYesNo(QWidget *parent, const QString &title, const QString &text,
+              const std::function<void()> &onYes)
+{
+    if (askQuestion(parent, title, text))
+        onYes();
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 /// Shows a modal warning with plain text (nothing in it is read as markup) and waits
@@ -13,3 +15,8 @@ void showWarning(QWidget *parent, const QString &title, const QString &text);
 
 /// Asks a question that is answered «Да» or «Нет», with «Нет» the default; true for «Да».
 bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+
+/// Asks a question answered «Да» or «Нет», as askQuestion does, and calls onYes once the
+/// user has answered «Да»; nothing happens on «Нет».
+void askYesNo(QWidget *parent, const QString &title, const QString &text,
+              const std::function<void()> &onYes);

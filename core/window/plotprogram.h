@@ -44,4 +44,7 @@ struct PlotProgram {
     /// The worked solution of that area, with the values the area command computes, ending
     /// in the number the result box shows or in the words of the warning that refuses it.
     Solution (*solution)(const GraphInputs &inputs) = nullptr;
+    /// Tints that figure in the graph's world window, for drawing beneath the graph: called
+    /// only for inputs whose area is shown.
+    void (*shadeFigure)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
 };

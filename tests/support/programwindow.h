@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QImage>
 #include <QLocale>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -46,12 +48,16 @@ inline void addProgramRows(const std::function<bool(const QString &)> &covered)
 }
 
 /// What a test of the windows sets up once, in initTestCase: the font substitutes the
-/// programs install before their window opens, and the C locale for reading numbers unless
-/// a test chooses another.
+/// programs install before their window opens, the C locale for reading numbers unless a
+/// test chooses another, and the programs' settings in a folder of the test's own, never the
+/// user's, that starts empty.
 inline void prepareProgramWindows()
 {
     installFontSubstitutes();
     QLocale::setDefault(QLocale::c());
+    static QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }
 
 /// The window of one program, owned by the test and driven as a user drives it. It is
@@ -93,7 +99,8 @@ private:
     std::unique_ptr<QWidget> m_window;
 };
 
-/// The canvas's command of the given name (copyGraph, saveGraph, printGraph).
+/// The canvas's command of the given name (copyGraph, saveGraph, printGraph, undoGraph,
+/// clearGraph, shadeFigure).
 inline QAction *command(const ProgramWindow &window, const char *name)
 {
     return window.picture()->findChild<QAction *>(QString::fromLatin1(name));

@@ -41,7 +41,20 @@ public:
                      .arg(colour ? "," + QColor(*colour).name() : QString());
     }
     void PrintNumber(int n) override { calls << QStringLiteral("PrintNumber(%1)").arg(n); }
+    void FillPolygon(std::span<const QPointF> polygon, QRgb tint) override
+    {
+        fills.append({QList<QPointF>(polygon.begin(), polygon.end()), tint});
+        calls << QStringLiteral("FillPolygon(%1 points,%2)")
+                     .arg(polygon.size())
+                     .arg(QColor::fromRgba(tint).name(QColor::HexArgb));
+    }
+
+    struct Fill {
+        QList<QPointF> polygon;
+        QRgb tint;
+    };
 
     QStringList calls;
     QList<Point> points;
+    QList<Fill> fills;
 };

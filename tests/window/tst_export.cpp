@@ -248,6 +248,45 @@ QImage renderedPdf(const QString &path, int width, double *dpi)
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether a pixel shows a shaded figure's tint over the white ground, either of the two, as
+// near as a renderer's rounding leaves it: (188, 210, 255) and (255, 214, 165), the design's
+// tints at an alpha of 90 of 255 over white.
+bool isTinted(QRgb pixel)
+{
+    const auto near = [pixel](int r, int g, int b) {
+        return std::abs(qRed(pixel) - r) <= 6 && std::abs(qGreen(pixel) - g) <= 6 &&
+               std::abs(qBlue(pixel) - b) <= 6;
+    };
+    return near(188, 210, 255) || near(255, 214, 165);
+}
+
+int tintedPixelCount(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += isTinted(image.pixel(x, y));
+    return count;
+}
+
+// The tinted pixels of `tinted` with no tinted pixel of `other` within reach pixels across
+// and down, as a count; empty when every one has one.
+QString unmatchedTint(const QImage &tinted, const QImage &other, int reach)
+{
+    int unmatched = 0;
+    for (int y = 0; y < tinted.height(); ++y)
+        for (int x = 0; x < tinted.width(); ++x) {
+            if (!isTinted(tinted.pixel(x, y)))
+                continue;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx)
+                    found = other.valid(x + dx, y + dy) && isTinted(other.pixel(x + dx, y + dy));
+            unmatched += !found;
+        }
+    return unmatched == 0 ? QString() : QStringLiteral("%1 tinted pixels unmatched").arg(unmatched);
+}
+
 QString withoutBlanks(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -296,16 +335,21 @@ void TestExport::shouldTakeOutWhatTheCanvasShows_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("graphCount");
+    QTest::addColumn<bool>("shaded"); // the last graph's figure shaded by the area command
     for (const QString &program : programs)
-        if (graphed(program))
+        if (graphed(program)) {
             for (int count : {0, 1, 3})
-                QTest::addRow("%s, %d graphs", qPrintable(program), count) << program << count;
+                QTest::addRow("%s, %d graphs", qPrintable(program), count)
+                    << program << count << false;
+            QTest::addRow("%s, 1 graph, shaded", qPrintable(program)) << program << 1 << true;
+        }
 }
 
 void TestExport::shouldTakeOutWhatTheCanvasShows()
 {
     QFETCH(QString, program);
     QFETCH(int, graphCount);
+    QFETCH(bool, shaded);
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Exposed));
     const QList<QStringList> inputs = graphs(program);
@@ -313,8 +357,10 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         window.type(inputs[i]);
         window.graph();
     }
+    command(window, "shadeFigure")->setChecked(shaded);
     if (graphCount > 0)
         window.area();
+    command(window, "shadeFigure")->setChecked(false);
     QTemporaryDir dir;
     const QImage canvas = shown(window);
     QVERIFY(!canvas.isNull());
@@ -353,6 +399,10 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
     const int reach = qRound(window.picture()->devicePixelRatioF());
     QCOMPARE(unmatchedPixels(canvas, svg, reach), QString());
     QCOMPARE(unmatchedPixels(svg, canvas, reach), QString());
+    // The shaded figure's tint lies where the canvas shows it, and nowhere without shading.
+    QCOMPARE(tintedPixelCount(canvas) > 1000, shaded);
+    QCOMPARE(unmatchedTint(canvas, svg, reach), QString());
+    QCOMPARE(unmatchedTint(svg, canvas, reach), QString());
     // The axes are one-pixel lines through the middles of pixels: drawn crisp, they lie on
     // the very column and row of the drawing area that the canvas sets, not merely within a
     // pixel of them.
@@ -395,6 +445,8 @@ void TestExport::shouldTakeOutWhatTheCanvasShows()
         // glyphs unhinted: edges may move by one pixel more than in the SVG.
         QCOMPARE(unmatchedPixels(canvas, graph, reach + 1), QString());
         QCOMPARE(unmatchedPixels(graph, canvas, reach + 1), QString());
+        QCOMPARE(unmatchedTint(canvas, graph, reach + 1), QString());
+        QCOMPARE(unmatchedTint(graph, canvas, reach + 1), QString());
         QVERIFY2(std::abs(offset.x() - (page.width() - canvas.width()) / 2.0) <= 1.5,
                  qPrintable(QStringLiteral("the graph starts at %1 on a page %2 wide")
                                 .arg(offset.x())
@@ -896,9 +948,13 @@ void TestExport::shouldOfferTheCommandsOnTheCanvas()
     });
     QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C", "Копировать решение | ",
-                                          "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P"}));
-    QCOMPARE(spokenItems, (QStringList{"Копировать график", "Копировать решение",
-                                       "Сохранить график…", "Печать…"}));
+                                          "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P", " | ",
+                                          "Отменить последний график | Ctrl+Z",
+                                          "Очистить график | ", " | ", "Закрашивать фигуру | "}));
+    QCOMPARE(
+        spokenItems,
+        (QStringList{"Копировать график", "Копировать решение", "Сохранить график…", "Печать…", "",
+                     "Отменить последний график", "Очистить график", "", "Закрашивать фигуру"}));
     QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 

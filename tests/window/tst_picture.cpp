@@ -33,6 +33,8 @@ private slots:
     void shouldDrawNothingOfLinesOutsideTheWindow_data();
     void shouldDrawNothingOfLinesOutsideTheWindow();
     void shouldPrintNumbersFromTheirTopLeftCorner();
+    void shouldTakeGraphsBackAfterTheRatioChanged_data();
+    void shouldTakeGraphsBackAfterTheRatioChanged();
 
 private:
     // Device pixels of the logical pixel (x, y) that are the given colour.
@@ -60,6 +62,24 @@ void setWorld(PictureSession &session)
     session.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
 }
 
+// Graphs for a scene: a slanted line with a label, and a red cross with a tinted square.
+void firstGraph(Canvas &canvas, const GraphInputs &)
+{
+    canvas.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
+    canvas.DrawLine(-4.0f, -6.0f, 4.0f, 6.0f);
+    canvas.DrawPoint(1.0f, 1.0f);
+    canvas.PrintNumber(7);
+}
+
+void secondGraph(Canvas &canvas, const GraphInputs &)
+{
+    canvas.SetScale(0.0f, 0.0f, 10.0f, 10.0f);
+    canvas.DrawLine(5.0f, 0.0f, 5.0f, 10.0f, red);
+    canvas.DrawLine(0.0f, 5.0f, 10.0f, 5.0f, red);
+    const QPointF square[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    canvas.FillPolygon(square, qRgba(0, 0, 255, 90));
+}
+
 } // namespace
 
 void TestPicture::init()
@@ -75,6 +95,45 @@ void TestPicture::cleanup()
 {
     delete m_picture;
     m_picture = nullptr;
+}
+
+void TestPicture::shouldTakeGraphsBackAfterTheRatioChanged_data()
+{
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    QTest::newRow("1 to 2") << 1.0 << 2.0;
+    QTest::newRow("2 to 1.5") << 2.0 << 1.5;
+    QTest::newRow("unchanged") << 1.25 << 1.25;
+}
+
+// Taking a graph back after the image was scaled to another device pixel ratio gives the
+// picture of the graphs beneath as they are drawn at the new ratio; a graph drawn after
+// the change goes back to the pixels it was drawn over.
+void TestPicture::shouldTakeGraphsBackAfterTheRatioChanged()
+{
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    const QSize area(60, 40);
+    Scene scene;
+    scene.setArea(area, from);
+    scene.draw({firstGraph, {}});
+    scene.draw({secondGraph, {}});
+    scene.setArea(area, to);
+    const QImage scaled = scene.shownImage();
+    scene.draw({firstGraph, {}});
+    scene.undoLast();
+    QCOMPARE(scene.shownImage(), scaled);
+    scene.undoLast();
+    Scene fresh;
+    fresh.setArea(area, to);
+    fresh.draw({firstGraph, {}});
+    QCOMPARE(scene.shownImage(), fresh.shownImage());
+    QCOMPARE(scene.worldMap().toPixelF(1.0, 1.0), fresh.worldMap().toPixelF(1.0, 1.0));
+    scene.undoLast();
+    QImage blank(fresh.shownImage().size(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(to);
+    blank.fill(white);
+    QCOMPARE(scene.shownImage(), blank);
 }
 
 int TestPicture::countInPixel(QPoint logical, QRgb colour) const
