@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Counts with callgrind the instructions of one graph command and one repaint after 1 and
-# after 1,000 earlier graph commands (both windows together), and prints their ratios:
-# exact figures for "no cost grows with history", unlike timings on a busy machine.
+# Counts with callgrind the instructions of one graph command, one repaint, one undo and one
+# area command that shades the figure after 1 and after 1,000 earlier graph commands (both
+# windows together), and prints their ratios: exact figures for "no cost grows with
+# history", unlike timings on a busy machine.
 # usage: history.sh [BUILD_DIR]
 set -euo pipefail
 build=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}" && pwd)
@@ -19,7 +20,7 @@ count() {
 }
 
 printf '%-22s %14s %14s %8s\n' "" "after 1" "after 1000" ratio
-for function in measuredGraphCommand measuredRepaint; do
+for function in measuredGraphCommand measuredRepaint measuredUndo measuredShadedArea; do
     one=$(count 1 "$function")
     many=$(count 1000 "$function")
     awk -v f="$function" -v a="$one" -v b="$many" \
