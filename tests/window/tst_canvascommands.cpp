@@ -12,6 +12,8 @@
 #include "core/drawing/graphdescription.h"
 #include "core/export/graphexport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -394,12 +396,18 @@ void TestCanvasCommands::shouldWorkFromTheGraphNowLast()
     window.area();
     const QString someArea = window.result();
     const QString someDescription = window.picture()->accessibleDescription();
+    command(window, "copySolution")->trigger();
+    const QString someSolution = QGuiApplication::clipboard()->text();
     window.type(otherGraph(program));
     window.graph();
     window.area();
     QVERIFY(window.result() != someArea);
     command(window, "undoGraph")->trigger();
     QCOMPARE(window.picture()->accessibleDescription(), someDescription);
+    // The solution copied is that of the graph now last.
+    QGuiApplication::clipboard()->clear();
+    command(window, "copySolution")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), someSolution);
     window.area();
     QCOMPARE(window.result(), someArea);
     // The saved page describes the graph now last, with its area.
@@ -413,6 +421,7 @@ void TestCanvasCommands::shouldWorkFromTheGraphNowLast()
     // Without any graph the area command finds the area of no figure, as at the start.
     command(window, "undoGraph")->trigger();
     QCOMPARE(window.picture()->accessibleDescription(), emptyGraphDescription());
+    QVERIFY(!command(window, "copySolution")->isEnabled());
     window.area();
     QCOMPARE(window.result().trimmed(), QStringLiteral("0"));
 }
