@@ -51,9 +51,7 @@ Solution integralSolution(float a, float b, float c, float x0, float xn)
     solution.addLine(QStringLiteral("S = F(xn) − F(x0) = a·(xn³ − x0³)/3 + b·(xn² − x0²)/2 + "
                                     "c·(xn − x0)"));
     solution.addLine(
-        QStringLiteral("S = ") +
-        signedSum({{steps.cubicTerm, {}}, {steps.quadraticTerm, {}}, {steps.linearTerm, {}}}) +
-        QStringLiteral(" = ") + solutionNumber(steps.area ? double(*steps.area) : steps.sum));
+        areaSumLine(steps.cubicTerm, steps.quadraticTerm, steps.linearTerm, steps.area, steps.sum));
     if (!steps.area)
         solution.addLine(areaOverflowText());
     return solution;

@@ -174,9 +174,7 @@ Solution areaSolution(float a, float b, float c, float k, float m)
     solution.addLine(QStringLiteral("S = F(x2) − F(x1) = −a·(x2³ − x1³)/3 + (k − b)·(x2² − x1²)/2 "
                                     "+ (m − c)·(x2 − x1)"));
     solution.addLine(
-        QStringLiteral("S = ") +
-        signedSum({{steps.cubicTerm, {}}, {steps.quadraticTerm, {}}, {steps.linearTerm, {}}}) +
-        QStringLiteral(" = ") + solutionNumber(steps.area ? double(*steps.area) : steps.sum));
+        areaSumLine(steps.cubicTerm, steps.quadraticTerm, steps.linearTerm, steps.area, steps.sum));
     if (!steps.area)
         solution.addLine(areaOverflowText());
     return solution;

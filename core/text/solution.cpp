@@ -73,3 +73,11 @@ QString signedSum(std::initializer_list<std::pair<double, QString>> terms)
     }
     return sum;
 }
+
+QString areaSumLine(double cubicTerm, double quadraticTerm, double linearTerm,
+                    std::optional<float> area, double sum)
+{
+    return QStringLiteral("S = ") +
+           signedSum({{cubicTerm, {}}, {quadraticTerm, {}}, {linearTerm, {}}}) +
+           QStringLiteral(" = ") + solutionNumber(area ? double(*area) : sum);
+}

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+
 #include <QStringList>
+#include <optional>
 
 #include <initializer_list>
 #include <utility>
@@ -41,3 +43,9 @@ QString solutionNumber(double value);
 /// their signs as a teacher writes them: 1·x² − 2·x + 1. Every term is written, zeros too,
 /// so that each coefficient can be found in it.
 QString signedSum(std::initializer_list<std::pair<double, QString>> terms);
+
+/// The line that ends a solution with an area: S as the sum of the three terms the area is
+/// computed from, and the area that sum gives, as the result box shows it (the sum itself
+/// where the area is beyond the single range).
+QString areaSumLine(double cubicTerm, double quadraticTerm, double linearTerm,
+                    std::optional<float> area, double sum);

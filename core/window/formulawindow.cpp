@@ -76,14 +76,8 @@ void FormulaWindow::graphCommand()
     std::optional<GraphInputs> inputs = readInputBoxes();
     if (!inputs)
         return;
-    m_graph = std::move(inputs);
-    m_picture->draw({m_program.drawGraph, *m_graph});
-    describeGraph(m_program.describeGraph(*m_graph, m_picture->worldMap()));
-    describePageArea(area());
-    if (m_program.solution)
-        m_solution = m_program.solution(*m_graph);
-    m_copySolution->setEnabled(m_solution.has_value());
-    enableCanvasCommands();
+    m_picture->draw({m_program.drawGraph, *inputs});
+    followLastGraph();
 }
 
 namespace {

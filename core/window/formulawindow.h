@@ -73,8 +73,9 @@ private:
     void clearGraph();
     // Whether the area command shades the figure it measures, remembered for the next run.
     void setShading(bool on);
-    // After graphs were taken back: the last graph drawn is the one described, measured and
-    // taken out, or none; the commands that need a graph follow.
+    // After a graph was drawn or graphs were taken back: the last graph drawn is the one
+    // described, measured, solved and taken out, or none; the commands that need a graph
+    // follow.
     void followLastGraph();
     // Offers the commands that take graphs back only while a graph is drawn.
     void enableCanvasCommands();
