@@ -57,6 +57,8 @@ private:
     void frameWindow();
     // The canvas's commands, in its context menu with their keys.
     void addGraphCommands();
+    // Opens the canvas's context menu of its commands, as the platform opens menus.
+    void offerGraphMenu();
 
     // The canvas's commands: the picture onto the clipboard as PNG image and SVG drawing;
     // into a file the user picks; onto a printer's page.

@@ -36,7 +36,7 @@ void FormulaWindow::addGraphCommands()
     command("printGraph", QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut,
             &FormulaWindow::printGraph);
 #endif
-    m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    offerGraphMenu();
 }
 
 void FormulaWindow::copyGraph()

@@ -6,23 +6,22 @@
 #include <QMessageBox>
 #include <QPushButton>
 #ifdef Q_OS_WASM
-#include <QTimer>
+#include "core/window/browserdialog.h"
 #endif
 
 void showWarning(QWidget *parent, const QString &title, const QString &text)
 {
+#ifdef Q_OS_WASM
+    // A browser runs no nested event loop: the warning stays open, modal, while the caller
+    // goes on, and deletes itself when it closes.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    openInBrowser(box);
+#else
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-#ifdef Q_OS_WASM
-    // A page has no window manager to give a new window the keyboard, and to give it back
-    // when the window closes: the warning takes it itself, so that Enter closes it, and
-    // the window under it takes it back.
-    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
-    box.exec();
-    if (parent)
-        parent->window()->activateWindow();
-#else
     box.exec();
 #endif
 }
