@@ -20,14 +20,17 @@ const pageTimeout = 4000;
 
 self.addEventListener("install", event => {
     event.waitUntil(caches.open(cacheName).then(cache => Promise.all(files.map(file => {
-        // A file that names its version is the same wherever it comes from, the browser's
-        // own cache too (the page just loaded the module); the others are asked again.
-        const request = new Request(file, { cache: file.includes("?v=") ? "default" : "no-cache" });
-        return fetch(request).then(response => {
+        // A file that names its version is the same wherever it comes from: the page that
+        // loaded the module may have kept it here already, and the browser's own cache may
+        // hold it. The others are asked of the server again.
+        const versioned = file.includes("?v=");
+        const request = new Request(file, { cache: versioned ? "default" : "no-cache" });
+        const fetched = () => fetch(request).then(response => {
             if (!response.ok)
                 throw new Error(file + ": " + response.status);
             return cache.put(request, response);
         });
+        return versioned ? cache.match(request).then(kept => kept || fetched()) : fetched();
     }))).then(() => self.skipWaiting()));
 });
 

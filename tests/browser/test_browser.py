@@ -300,7 +300,7 @@ class BrowserTest(unittest.TestCase):
         page.type_boxes(row[1].split(" "))
         page.click("Command1")
         before = page.screenshot("crossplot-before-no-figure")
-        for outside in ("Text1", "Text6"):
+        for outside in ("Text1", "Text6", "Picture1", "Command1"):
             with self.subTest(clicked=outside):
                 page.click("Command4")
                 time.sleep(0.3)
