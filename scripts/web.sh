@@ -46,7 +46,8 @@ log=$build/web.log
 . "$root/scripts/lib/static-qt.sh"
 
 # What the programs' own build needs (the host's Qt tools among it), then emscripten and
-# what building Qt for it takes; for the tests also headless Chromium, its DevTools client,
+# what building Qt for it takes, fonttools to subset the fonts, gzip and brotli for the
+# folder's compressed copies; for the tests also headless Chromium, its DevTools client,
 # ImageMagick and clang's fuzzer.
 step "installing what the build needs (scripts/setup.sh)" bash "$root/scripts/setup.sh" "${setup_args[@]}"
 packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils fonttools brotli gzip)

@@ -563,11 +563,11 @@ class PageFolderTest(unittest.TestCase):
                 "document.getElementById('amount').textContent] : null)"
                 "(document.getElementById('progress'))")
             if shown and (not seen or shown[0] > seen[-1][0]):
-                if not seen:
+                seen.append(shown)
+                if len(seen) == 2:
                     chromium.screenshot(os.path.join(options.screenshots, "areaplot-loading.png"),
                                         clip=(0, 0) + WINDOW)
-                seen.append(shown)
-            time.sleep(0.2)
+            time.sleep(0.5)
         self.assertEqual(len(seen), 2, "the bar was not seen growing")
         value, total, message, amount = seen[-1]
         self.assertIn("«%s»" % TITLES["areaplot"], message)
