@@ -44,9 +44,10 @@ function(embedded_fonts variable platform)
     set(${variable} ${fonts} PARENT_SCOPE)
 endfunction()
 
-# embed_assets(TARGET PLATFORM): builds into TARGET Qt's Russian texts under :/translations
-# and PLATFORM's fonts under :/fonts, each by its own file name (core/window/fonts_*.cpp and
-# core/startup/application.cpp read them there).
+# embed_assets(TARGET PLATFORM [FOLDER]): builds into TARGET Qt's Russian texts under
+# :/translations and PLATFORM's fonts under :/fonts, each by its own file name
+# (core/window/fonts_*.cpp and core/startup/application.cpp read them there). The fonts are
+# Debian's files, or those of the same names in FOLDER that the build makes from them.
 function(embed_assets target platform)
     if(NOT EXISTS ${embedded_translation})
         message(FATAL_ERROR "${embedded_translation} is missing: apt-get install "
@@ -63,6 +64,9 @@ function(embed_assets target platform)
             message(FATAL_ERROR "${file} is missing: apt-get install ${embedded_font_packages}")
         endif()
         get_filename_component(name ${font} NAME)
+        if(ARGC GREATER 2)
+            set(file ${ARGV2}/${name})
+        endif()
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
         list(APPEND files ${file})
     endforeach()

@@ -23,15 +23,19 @@ function(add_plot_program name)
     qt_add_library(${name}_program STATIC program.cpp program.h ${arg_SOURCES} ${arg_ARITHMETIC})
     target_link_libraries(${name}_program PUBLIC plotcore)
 
-    set(program ${name})
-    configure_file(${plot_program_templates}/plotprogram_main.cpp.in main.cpp @ONLY)
-    qt_add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
-    # On Windows a desktop program, which opens no console window.
-    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
-    target_link_libraries(${name} PRIVATE ${name}_program)
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    add_processor_check(${name})
-    embed_window_icon(${name} ${id} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons)
+    # In a browser every program runs from one module, the page naming the program
+    # (cmake/Browser.cmake).
+    if(NOT EMSCRIPTEN)
+        set(program ${name})
+        configure_file(${plot_program_templates}/plotprogram_main.cpp.in main.cpp @ONLY)
+        qt_add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
+        # On Windows a desktop program, which opens no console window.
+        set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+        target_link_libraries(${name} PRIVATE ${name}_program)
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        add_processor_check(${name})
+        embed_window_icon(${name} ${id} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons)
+    endif()
     # What the packages and the browser's pages call the program: its menu entry's Russian
     # name.
     file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/data/${id}.desktop title REGEX "^Name\\[ru\\]="

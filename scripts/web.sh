@@ -46,10 +46,11 @@ log=$build/web.log
 . "$root/scripts/lib/static-qt.sh"
 
 # What the programs' own build needs (the host's Qt tools among it), then emscripten and
-# what building Qt for it takes; for the tests also headless Chromium, its DevTools client,
+# what building Qt for it takes, fonttools to subset the fonts, gzip and brotli for the
+# folder's compressed copies; for the tests also headless Chromium, its DevTools client,
 # ImageMagick and clang's fuzzer.
 step "installing what the build needs (scripts/setup.sh)" bash "$root/scripts/setup.sh" "${setup_args[@]}"
-packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils)
+packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils fonttools brotli gzip)
 $test && packages+=(chromium python3-websocket imagemagick clang libclang-rt-dev)
 to_install=$(apt_missing "${packages[@]}" | tr '\n' ' ')
 if [ -n "$to_install" ]; then
@@ -79,7 +80,7 @@ cache_forget_other "$build" "$qt"
 # presets (CMakePresets.json), with the cached Qt's toolchain.
 step "configuring the browser build" cmake -S "$root" --preset "$preset" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
-step "building the programs for the browser" cmake --build "$build" --parallel "$(nproc)"
+step "building the programs for the browser" cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 sizes() {
     local wasm
@@ -90,12 +91,12 @@ sizes() {
 }
 
 if $test; then
-    step "the browser build's tests" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    step "the browser build's tests" ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
     # The number texts as the browser reads and writes them, fuzzed natively against
     # std::from_chars.
     fuzz=$root/build-web-fuzz
     { cmake -S "$root/fuzz" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-        cmake --build "$fuzz" --parallel "$(nproc)" --target fuzz_numbertext_clibrary; } \
+        cmake --build "$fuzz" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target fuzz_numbertext_clibrary; } \
         >>"$log" 2>&1 || fail_with_log "building the fuzz target failed"
     corpus=$(mktemp -d)
     "$fuzz/fuzz_numbertext_clibrary" -max_total_time=15 -max_len=64 "$corpus" "$root/fuzz/corpus" \

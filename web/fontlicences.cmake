@@ -2,13 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Lists the fonts that the browser build embeds, with the copyright files of the Debian
-# packages they come from: cmake -D output=FILE -D fonts=LIST -D packages=LIST -P
-# fontlicences.cmake.
+# packages they come from: cmake -D output=FILE -D fonts=LIST -D packages=LIST
+# -D characters=RANGES -P fontlicences.cmake. The fonts are embedded with only the
+# characters of RANGES (Unicode ranges, separated by commas).
 set(text "The programs in this folder embed these font files from Debian 12 (under\n")
 string(APPEND text "/usr/share/fonts/truetype/ there); their copyright and licences follow.\n\n")
 foreach(font ${fonts})
     string(APPEND text "    ${font}\n")
 endforeach()
+if(characters)
+    string(REPLACE "," " " characters "${characters}")
+    string(APPEND text "\nEach keeps only the characters that the programs show or read, made with\n")
+    string(APPEND text "fonttools' pyftsubset: ${characters}\n")
+endif()
 foreach(package ${packages})
     file(READ /usr/share/doc/${package}/copyright copyright)
     string(APPEND text "\n======== Debian package ${package}: /usr/share/doc/${package}/copyright\n\n")

@@ -66,6 +66,8 @@ private:
     void addResultCommands();
     // The commands that take graphs back and the shading option, in that menu.
     void addCanvasCommands();
+    // Opens the canvas's context menu of its commands, as the platform opens menus.
+    void offerGraphMenu();
 
     // The canvas's commands that take graphs back: the last one, or every one after asking
     // when there is more than one. The boxes are left as they are.

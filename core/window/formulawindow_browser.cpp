@@ -6,11 +6,14 @@
 
 #include "core/window/formulawindow.h"
 
+#include "core/drawing/picture.h"
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
+#include "core/window/browserdialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QTimer>
 
 #include <emscripten.h>
@@ -30,20 +33,41 @@ void FormulaWindow::frameWindow()
     move(0, 0);
 }
 
+void FormulaWindow::offerGraphMenu()
+{
+    // The menu pops up and its commands answer through their actions: the browser's Qt runs
+    // no nested loop, in which a menu's exec() would wait. It opens once the click that asked
+    // for it has been handled, as the page raises the window under the mouse only then and
+    // would cover a menu opened before.
+    m_picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_picture, &QWidget::customContextMenuRequested, this, [this](const QPoint &place) {
+        const QPoint at = m_picture->mapToGlobal(place);
+        QTimer::singleShot(0, m_picture, [this, at] {
+            auto *menu = new QMenu(m_picture);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addActions(m_picture->actions());
+            menu->popup(at);
+        });
+    });
+}
+
 void FormulaWindow::saveGraph()
 {
     // A browser saves by downloading: the type is chosen here, the place by the browser.
-    // The question waits until the canvas's context menu, which may have given the command,
-    // has closed: a dialog opened from within the menu's own loop would never answer, as the
-    // browser's Qt runs one such loop at a time.
+    // The question opens once the canvas's context menu, which may have given the command,
+    // has closed, and answers through its signal, as the browser's Qt runs no nested loop.
     QTimer::singleShot(0, this, [this] {
-        bool chosen = false;
-        const QString type = QInputDialog::getItem(this, saveDialogTitle(), saveTypeQuestion(),
-                                                   graphexport::saveFilters(), 0, false, &chosen);
-        if (!chosen)
-            return;
-        const graphexport::Format format = graphexport::formatOfFilter(type);
-        QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+        auto *question = new QInputDialog(this);
+        question->setWindowTitle(saveDialogTitle());
+        question->setLabelText(saveTypeQuestion());
+        question->setComboBoxItems(graphexport::saveFilters());
+        question->setTextValue(graphexport::saveFilters().value(0));
+        question->setComboBoxEditable(false);
+        connect(question, &QInputDialog::textValueSelected, this, [this](const QString &type) {
+            const graphexport::Format format = graphexport::formatOfFilter(type);
+            QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
+        });
+        openInBrowser(question);
     });
 }
 

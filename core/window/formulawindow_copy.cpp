@@ -45,7 +45,7 @@ void FormulaWindow::addGraphCommands()
             &FormulaWindow::printGraph);
 #endif
     addCanvasCommands();
-    m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    offerGraphMenu();
 }
 
 void FormulaWindow::addResultCommands()

@@ -5,6 +5,7 @@
 
 #include "core/window/formulawindow.h"
 
+#include "core/drawing/picture.h"
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
 #include "core/window/messagebox.h"
@@ -39,6 +40,11 @@ public:
 } // namespace
 
 void FormulaWindow::frameWindow() {}
+
+void FormulaWindow::offerGraphMenu()
+{
+    m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
 void FormulaWindow::saveGraph()
 {

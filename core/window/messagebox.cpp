@@ -6,23 +6,24 @@
 #include <QMessageBox>
 #include <QPushButton>
 #ifdef Q_OS_WASM
+#include "core/window/browserdialog.h"
+
 #include <QTimer>
 #endif
 
 void showWarning(QWidget *parent, const QString &title, const QString &text)
 {
+#ifdef Q_OS_WASM
+    // A browser runs no nested event loop: the warning stays open, modal, while the caller
+    // goes on, and deletes itself when it closes.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    openInBrowser(box);
+#else
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-#ifdef Q_OS_WASM
-    // A page has no window manager to give a new window the keyboard, and to give it back
-    // when the window closes: the warning takes it itself, so that Enter closes it, and
-    // the window under it takes it back.
-    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
-    box.exec();
-    if (parent)
-        parent->window()->activateWindow();
-#else
     box.exec();
 #endif
 }
@@ -40,6 +41,24 @@ bool askQuestion(QWidget *parent, const QString &title, const QString &text)
 void askYesNo(QWidget *parent, const QString &title, const QString &text,
               const std::function<void()> &onYes)
 {
+#ifdef Q_OS_WASM
+    // Without a nested loop the answer comes through the box's signal; the box opens once the
+    // menu that asked for it has closed, as the browser's save question does.
+    QTimer::singleShot(0, parent, [parent, title, text, onYes] {
+        auto *box = new QMessageBox(QMessageBox::Question, title, text,
+                                    QMessageBox::Yes | QMessageBox::No, parent);
+        box->setTextFormat(Qt::PlainText);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box->setDefaultButton(QMessageBox::No);
+        QObject::connect(box, &QMessageBox::finished, box, [onYes](int answer) {
+            if (answer == QMessageBox::Yes)
+                onYes();
+        });
+        openInBrowser(box);
+    });
+#else
     if (askQuestion(parent, title, text))
         onYes();
+#endif
 }

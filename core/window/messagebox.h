@@ -9,8 +9,9 @@
 
 class QWidget;
 
-/// Shows a modal warning with plain text (nothing in it is read as markup) and waits
-/// until the user closes it.
+/// Shows a modal warning with plain text (nothing in it is read as markup). On a desktop it
+/// waits until the user closes it; in a browser, which has no nested event loop, it returns
+/// at once and the warning stays modal until it is closed.
 void showWarning(QWidget *parent, const QString &title, const QString &text);
 
 /// Asks a question that is answered «Да» or «Нет», with «Нет» the default; true for «Да».

@@ -20,21 +20,92 @@ import websocket
 
 
 class Server:
-    """Serves a folder on 127.0.0.1 at a free port, as `python3 -m http.server` does."""
+    """Serves a folder on 127.0.0.1 at a free port, as `python3 -m http.server` does, and
+    sends a file's precompressed copy (FILE.br, FILE.gz) where the browser takes its
+    encoding, as nginx's gzip_static does. It counts the bytes it sends; it can stop
+    answering (offline), and refuse chosen files."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, encodings=("br", "gzip")):
+        self.folder = folder
+        self.encodings = encodings
+        self.offline = False
+        self.refused = set()  # paths (as "/name") answered with 503
+        self.sent = 0
+        self.lock = threading.Lock()
+        handler = functools.partial(QuietHandler, self, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+    def count(self, size):
+        with self.lock:
+            self.sent += size
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
 
 
+class CountingWriter:
+    def __init__(self, stream, server):
+        self.stream = stream
+        self.server = server
+
+    def write(self, data):
+        self.server.count(len(data))
+        return self.stream.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.stream, name)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    SUFFIXES = {"br": ".br", "gzip": ".gz"}
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm",
+                             ".webmanifest": "application/manifest+json",
+                             ".js": "text/javascript", ".svg": "image/svg+xml"})
+
+    def __init__(self, server, *args, **kwargs):
+        self.owner = server
+        super().__init__(*args, **kwargs)
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile, self.owner)
+
+    def handle_one_request(self):
+        if self.owner.offline:
+            # No answer at all, as when the network is gone.
+            self.close_connection = True
+            self.rfile.readline()
+            return
+        super().handle_one_request()
+
+    def send_head(self):
+        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if path in self.owner.refused:
+            self.send_error(503, "Refused by the test")
+            return None
+        local = self.translate_path(self.path)
+        accepted = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
+        if os.path.isfile(local):
+            for encoding in self.owner.encodings:
+                if encoding in accepted and os.path.isfile(local + self.SUFFIXES[encoding]):
+                    body = open(local + self.SUFFIXES[encoding], "rb")
+                    size = os.fstat(body.fileno()).st_size
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(local))
+                    self.send_header("Content-Encoding", encoding)
+                    self.send_header("Content-Length", str(size))
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.send_header("Last-Modified",
+                                     self.date_time_string(int(os.path.getmtime(local))))
+                    self.end_headers()
+                    return body
+        return super().send_head()
+
     def log_message(self, format, *args):
         pass
 

@@ -3,13 +3,17 @@
 """Both programs' pages of the browser build in headless Chromium, used as a user would:
 coefficients typed or pasted into the boxes, buttons clicked or pressed from the keyboard,
 the result box read by copying it. The areas come from the reference table, the layout is
-compared with the desktop's screenshots.
+compared with the desktop's screenshots. The page folder itself: what two pages put on the
+wire, the progress bar and a failed download, the programs without a network after a first
+visit, a new version taking the kept one's place, and the web app manifests.
 
-usage: test_browser.py --folder WEB --reference expected.tsv --desktop docs --screenshots DIR
+usage: test_browser.py --folder WEB --reference expected.tsv --publish publish-web.cmake
+                       --desktop docs --screenshots DIR [TEST...]
 """
 
 import argparse
 import base64
+import json
 import os
 import re
 import shutil
@@ -52,6 +56,12 @@ DESKTOP_STATES = {
 # Written to the clipboard before a box is copied: a box with nothing to copy leaves it.
 NOTHING_COPIED = "(nothing copied)"
 
+# The programs' Russian names, as their menu entries give them.
+TITLES = {"areaplot": "Площадь под параболой", "crossplot": "Площадь между параболой и прямой"}
+
+# What both pages opened one after the other may put on the wire, gzipped.
+WIRE_GOAL = 4_000_000
+
 options = None
 
 
@@ -85,8 +95,7 @@ class ProgramPage:
     """One program's page in a fresh headless Chromium, at the window's size."""
 
     def __init__(self, server, program, language="en-US"):
-        self.program = program
-        self.layout = LAYOUTS[program]
+        self.server = server
         self.chromium = Chromium(language=language)
         self.page = Page(self.chromium)
         try:
@@ -94,16 +103,44 @@ class ProgramPage:
                                height=WINDOW[1], deviceScaleFactor=1, mobile=False)
             self.chromium.send("Browser.grantPermissions",
                                permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-            self.chromium.send("Page.navigate", url=server.url + program + ".html")
-            self.chromium.wait_for("document.body.dataset.state === 'running'")
-            # The window is shown once the program's first frame is painted.
-            time.sleep(1.0)
+            self.open(program)
         except BaseException:
             self.close()
             raise
 
+    def open(self, program):
+        """Goes to a program's page, in the same browser, and waits until it runs."""
+        self.program = program
+        self.layout = LAYOUTS[program]
+        self.chromium.send("Page.navigate", url=self.server.url + program + ".html")
+        self.chromium.wait_for("document.body.dataset.state === 'running'")
+        # The window is shown once the program's first frame is painted.
+        time.sleep(1.0)
+
     def close(self):
         self.chromium.close()
+
+    def version(self):
+        return self.chromium.evaluate("document.body.dataset.version")
+
+    def wait_until_kept(self):
+        """Waits until the service worker keeps the folder's files: it is active once the
+        whole version is in its cache."""
+        self.chromium.wait_for("navigator.serviceWorker.ready.then(r => r.active.state === "
+                               "'activated')", timeout=60)
+
+    def go_offline(self):
+        """The server stops answering, and the browser sees no network."""
+        self.server.offline = True
+        self.chromium.send("Network.enable")
+        self.chromium.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                           downloadThroughput=-1, uploadThroughput=-1)
+
+    def kept_files(self):
+        """The caches the page folder's service worker keeps, each with its files' URLs."""
+        return self.chromium.evaluate(
+            "caches.keys().then(names => Promise.all(names.map(name => caches.open(name)"
+            ".then(c => c.keys()).then(rs => [name, rs.map(r => r.url)]))))")
 
     def centre(self, name):
         left, top, width, height = self.layout[name]
@@ -206,20 +243,24 @@ class BrowserTest(unittest.TestCase):
         Enter."""
         page = self.open(program)
         for row in reference_rows(kind):
-            name, typed, expected = row[0], row[1].split(" "), unquote(row[text_column])
-            with self.subTest(row=name):
-                page.type_boxes(typed)
-                page.click("Command1")
-                before = page.screenshot("%s-before-area" % program)
-                page.click("Command4")
-                time.sleep(0.2)
-                if not expected:
-                    self.assertTrue(self.dialog_shown(page, before, "%s-warning" % program),
-                                    "no warning for an area beyond the single range")
-                    page.page.key("Enter")
-                    time.sleep(0.2)
-                self.assertEqual(page.result(), expected)
-                self.assertEqual(page.state(), "running")
+            with self.subTest(row=row[0]):
+                self.check_row(page, row, text_column)
+
+    def check_row(self, page, row, text_column):
+        """One row of the reference table typed, drawn and its area computed."""
+        typed, expected = row[1].split(" "), unquote(row[text_column])
+        page.type_boxes(typed)
+        page.click("Command1")
+        before = page.screenshot("%s-before-area" % page.program)
+        page.click("Command4")
+        time.sleep(0.2)
+        if not expected:
+            self.assertTrue(self.dialog_shown(page, before, "%s-warning" % page.program),
+                            "no warning for an area beyond the single range")
+            page.page.key("Enter")
+            time.sleep(0.2)
+        self.assertEqual(page.result(), expected)
+        self.assertEqual(page.state(), "running")
 
     def test_areaplot_shows_the_reference_areas(self):
         self.check_reference("areaplot", "integral", 4)
@@ -250,6 +291,31 @@ class BrowserTest(unittest.TestCase):
                 page.click("Command1")
                 page.click("Command4")
                 self.assertEqual(page.result(), unquote(row[text_column]))
+
+    def test_warning_keeps_the_keyboard_after_a_click_outside(self):
+        # crossplot's warning that there is no figure, as a user meets it who then clicks a
+        # box or the result box to fix a value: Enter still closes the warning, and the
+        # boxes take typing again.
+        row = next(r for r in reference_rows("meeting") if r[0] == "no meeting point")
+        page = self.open("crossplot")
+        page.type_boxes(row[1].split(" "))
+        page.click("Command1")
+        before = page.screenshot("crossplot-before-no-figure")
+        for outside in ("Text1", "Text6", "Picture1", "Command1"):
+            with self.subTest(clicked=outside):
+                page.click("Command4")
+                time.sleep(0.3)
+                self.assertTrue(self.dialog_shown(page, before, "crossplot-no-figure"))
+                page.click(outside)
+                time.sleep(0.3)
+                page.page.key("Enter")
+                time.sleep(0.3)
+                self.assertFalse(self.dialog_shown(page, before, "crossplot-no-figure-closed"),
+                                 "Enter left the warning open after a click on " + outside)
+        page.set_box("Text2", "7")
+        page.click("Text2")
+        self.assertEqual(page.copy_focused(), "7")
+        self.assertEqual(page.state(), "running")
 
     def test_russian_browser_takes_the_decimal_comma(self):
         page = self.open("areaplot", language="ru-RU")
@@ -421,11 +487,189 @@ class BrowserTest(unittest.TestCase):
                     self.assertTrue(saved.read(len(start)) == start, done[0])
 
 
+def custom_section(name, payload):
+    """A WebAssembly custom section, which changes a module's bytes and nothing it does."""
+    def leb(n):
+        out = bytearray()
+        while True:
+            byte, n = n & 0x7F, n >> 7
+            out.append(byte | (0x80 if n else 0))
+            if not n:
+                return bytes(out)
+    body = leb(len(name)) + name + payload
+    return b"\x00" + leb(len(body)) + body
+
+
+class PageFolderTest(unittest.TestCase):
+    """The page folder as a school's network and a browser without a network meet it."""
+
+    @classmethod
+    def setUpClass(cls):
+        os.makedirs(options.screenshots, exist_ok=True)
+
+    def serve(self, folder=None, **settings):
+        server = Server(folder or options.folder, **settings)
+        self.addCleanup(server.close)
+        return server
+
+    def open(self, server, program):
+        page = ProgramPage(server, program)
+        self.addCleanup(page.close)
+        return page
+
+    def copy_of_folder(self):
+        """A copy of the page folder, which a test may change."""
+        folder = tempfile.mkdtemp(prefix="calculusplots-web-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        shutil.copytree(options.folder, folder, dirs_exist_ok=True)
+        return folder
+
+    def check_first_row(self, page):
+        kind, column = {"areaplot": ("integral", 4), "crossplot": ("meeting", 8)}[page.program]
+        row = reference_rows(kind)[0]
+        page.type_boxes(row[1].split(" "))
+        page.click("Command1")
+        page.click("Command4")
+        self.assertEqual(page.result(), unquote(row[column]))
+
+    def test_both_pages_fit_the_goal_on_the_wire(self):
+        # Both programs opened one after the other, from a server that sends gzip: every byte
+        # it sent, the service worker's keeping of the folder included.
+        server = self.serve(encodings=("gzip",))
+        page = self.open(server, "areaplot")
+        page.wait_until_kept()
+        page.open("crossplot")
+        time.sleep(1.0)
+        self.assertLessEqual(server.sent, WIRE_GOAL,
+                             "%d bytes on the wire for both pages" % server.sent)
+        self.assertEqual(page.state(), "running")
+
+    def test_progress_bar_while_the_module_loads(self):
+        server = self.serve()
+        chromium = Chromium()
+        self.addCleanup(chromium.close)
+        chromium.send("Emulation.setDeviceMetricsOverride", width=WINDOW[0], height=WINDOW[1],
+                      deviceScaleFactor=1, mobile=False)
+        chromium.send("Network.enable")
+        # A slow line, so that the bar is seen part-way.
+        chromium.send("Network.emulateNetworkConditions", offline=False, latency=40,
+                      downloadThroughput=4e6 / 8, uploadThroughput=4e6 / 8)
+        chromium.send("Page.navigate", url=server.url + "areaplot.html")
+        seen = []
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and len(seen) < 2:
+            shown = chromium.evaluate(
+                "(p => p && p.value > 0 && p.value < p.max ? [p.value, p.max, "
+                "document.getElementById('message').textContent, "
+                "document.getElementById('amount').textContent] : null)"
+                "(document.getElementById('progress'))")
+            if shown and (not seen or shown[0] > seen[-1][0]):
+                seen.append(shown)
+                if len(seen) == 2:
+                    chromium.screenshot(os.path.join(options.screenshots, "areaplot-loading.png"),
+                                        clip=(0, 0) + WINDOW)
+            time.sleep(0.5)
+        self.assertEqual(len(seen), 2, "the bar was not seen growing")
+        value, total, message, amount = seen[-1]
+        self.assertIn("«%s»" % TITLES["areaplot"], message)
+        self.assertIn("загружается", message)
+        found = re.fullmatch(r"Получено (\d+,\d) из (\d+,\d) МБ", amount)
+        self.assertIsNotNone(found, amount)
+        self.assertEqual(found.group(2), ("%.1f" % (total / 1e6)).replace(".", ","))
+        self.assertEqual(found.group(1), ("%.1f" % (value / 1e6)).replace(".", ","))
+        chromium.wait_for("document.body.dataset.state === 'running'", timeout=120)
+
+    def test_failed_download_says_so_and_retries(self):
+        server = self.serve()
+        server.refused.add("/calculusplots.wasm")
+        chromium = Chromium()
+        self.addCleanup(chromium.close)
+        chromium.send("Emulation.setDeviceMetricsOverride", width=WINDOW[0], height=WINDOW[1],
+                      deviceScaleFactor=1, mobile=False)
+        chromium.send("Page.navigate", url=server.url + "crossplot.html")
+        chromium.wait_for("document.body.dataset.state === 'failed'")
+        chromium.screenshot(os.path.join(options.screenshots, "crossplot-failed.png"),
+                            clip=(0, 0) + WINDOW)
+        text = chromium.evaluate("document.getElementById('status').innerText")
+        self.assertIn("Не удалось загрузить программу «%s»" % TITLES["crossplot"], text)
+        self.assertIn("нажмите «Повторить»", text)
+        # The retry button has the keyboard: Enter loads the page again.
+        server.refused.clear()
+        Page(chromium).key("Enter")
+        chromium.wait_for("document.body.dataset.state === 'running'")
+
+    def test_programs_open_offline_after_a_first_visit(self):
+        server = self.serve(self.copy_of_folder())
+        page = self.open(server, "areaplot")
+        page.wait_until_kept()
+        page.go_offline()
+        for program in ("areaplot", "crossplot"):
+            with self.subTest(program=program):
+                page.open(program)
+                if program == "areaplot":
+                    page.screenshot("areaplot-offline")
+                self.check_first_row(page)
+        page.chromium.send("Page.navigate", url=server.url)
+        page.chromium.wait_for("document.querySelectorAll('a[href=\"crossplot.html\"]').length")
+
+    def test_new_version_replaces_the_kept_one(self):
+        folder = self.copy_of_folder()
+        server = self.serve(folder)
+        page = self.open(server, "areaplot")
+        page.wait_until_kept()
+        first = page.version()
+        # A new module, published as the build publishes one.
+        with open(os.path.join(folder, "calculusplots.wasm"), "ab") as module:
+            module.write(custom_section(b"calculusplots-test", b"a second version"))
+        subprocess.run(["cmake", "-D", "folder=" + folder, "-P", options.publish], check=True,
+                       capture_output=True)
+        # The next visit shows the new version, and the service worker keeps it alone.
+        page.open("areaplot")
+        second = page.version()
+        self.assertNotEqual(second, first)
+        page.chromium.wait_for(
+            "caches.keys().then(names => names.length === 1 && names[0].endsWith(' %s'))" % second,
+            timeout=60)
+        [(name, urls)] = page.kept_files()
+        self.assertIn(server.url + "calculusplots.wasm?v=" + second, urls)
+        self.assertFalse([u for u in urls if first in u], urls)
+        # Without a network the new version runs, whole.
+        page.go_offline()
+        page.open("areaplot")
+        self.assertEqual(page.version(), second)
+        self.check_first_row(page)
+
+    def test_each_page_has_an_installable_manifest(self):
+        server = self.serve()
+        page = self.open(server, "areaplot")
+        page.wait_until_kept()
+        for program in LAYOUTS:
+            with self.subTest(program=program):
+                page.open(program)
+                found = page.chromium.send("Page.getAppManifest")
+                self.assertEqual(found["url"], server.url + program + ".webmanifest")
+                self.assertEqual(found["errors"], [])
+                manifest = json.loads(found["data"])
+                self.assertEqual(manifest["name"], TITLES[program])
+                self.assertEqual(manifest["start_url"], "./%s.html" % program)
+                sizes = []
+                for icon in manifest["icons"]:
+                    answer = page.chromium.evaluate(
+                        "fetch(%s).then(r => [r.ok, r.headers.get('Content-Type')])"
+                        % json.dumps(icon["src"]))
+                    self.assertEqual(answer, [True, icon["type"]], icon["src"])
+                    sizes.append(icon["sizes"])
+                self.assertIn("256x256", sizes)
+                installable = page.chromium.send("Page.getInstallabilityErrors")
+                self.assertEqual(installable["installabilityErrors"], [])
+
+
 def main():
     global options
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", required=True)
     parser.add_argument("--reference", required=True)
+    parser.add_argument("--publish", required=True)
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--screenshots", required=True)
     options, rest = parser.parse_known_args()
