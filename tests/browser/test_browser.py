@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Chromium, Page, Server  # noqa: E402
 
 CONTROL = 2  # DevTools' modifier bit for the Control key
+SHIFT = 8  # and for the Shift key
 
 # Where the controls stand, in twips as the windows' layouts give them (15 to a pixel).
 LAYOUTS = {
@@ -89,6 +90,22 @@ def differing_pixels(first, second, fuzz):
     if result.returncode > 1:
         raise RuntimeError("compare: " + result.stderr)
     return int(float(result.stderr.split()[0]))
+
+
+def canvas_crop(page, shot, colour=None):
+    """The canvas's drawing area of a screenshot as its own image file; with colour, the
+    number of its pixels of exactly that colour instead."""
+    left, top, width, height = (round(v / 15) for v in page.layout["Picture1"])
+    crop = "%dx%d+%d+%d" % (width - 8, height - 8, left + 4, top + 4)
+    out = shot[:-4] + "-canvas.png"
+    subprocess.run(["/usr/bin/convert", shot, "-crop", crop, "+repage", out], check=True)
+    if colour is None:
+        return out
+    result = subprocess.run(["/usr/bin/convert", out, "-fill", "black", "+opaque", colour,
+                             "-fill", "white", "-opaque", colour, "-colorspace", "Gray",
+                             "-format", "%[fx:round(mean*w*h)]", "info:"],
+                            capture_output=True, text=True, check=True)
+    return int(result.stdout)
 
 
 class ProgramPage:
@@ -197,7 +214,7 @@ class ProgramPage:
     def canvas_command(self, place):
         """Chooses the canvas's context menu entry at place (1 for the first) from the
         keyboard: «Копировать график», «Копировать решение», «Сохранить график…»,
-        «Печать…»."""
+        «Печать…», «Отменить последний график», «Очистить график», «Закрашивать фигуру»."""
         x, y = self.centre("Picture1")
         for kind in ("mousePressed", "mouseReleased"):
             self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
@@ -456,6 +473,41 @@ class BrowserTest(unittest.TestCase):
                     "(document.getElementById('printFrame'))")
                 self.assertEqual(frame, [1, 1, "0"])
                 self.assertEqual(page.state(), "running")
+
+    def test_shading_undo_and_clear(self):
+        # The figure tinted by the area command with the option on, a graph taken back to
+        # the pixels before it, and the canvas cleared after the question, as on the desktop.
+        tint = "rgb(188,210,255)"  # the figure's tint over the white ground
+        page = self.open("crossplot")
+        page.type_boxes(DESKTOP_STATES["crossplot"][0])
+        page.click("Command1")
+        page.canvas_command(7)  # «Закрашивать фигуру» on
+        time.sleep(0.2)
+        page.click("Command4")
+        time.sleep(0.2)
+        shaded = page.screenshot("crossplot-shaded")
+        self.assertGreater(canvas_crop(page, shaded, tint), 2000, "no figure tinted")
+        page.type_boxes(["1", "0", "-4", "1", "2"])
+        page.click("Command1")
+        page.canvas_command(5)  # «Отменить последний график»
+        time.sleep(0.2)
+        undone = page.screenshot("crossplot-undone")
+        self.assertEqual(differing_pixels(canvas_crop(page, shaded), canvas_crop(page, undone),
+                                          "0%"), 0)
+        page.click("Command1")
+        before = page.screenshot("crossplot-before-clear")
+        page.canvas_command(6)  # «Очистить график», which asks: two graphs are drawn
+        time.sleep(0.5)
+        self.assertTrue(self.dialog_shown(page, before, "crossplot-clear-question"),
+                        "no question before two graphs were cleared")
+        page.page.key("Tab", SHIFT)  # from «Нет», the default, to «Да»
+        page.page.key(" ")
+        time.sleep(0.3)
+        cleared = page.screenshot("crossplot-cleared")
+        self.assertEqual(canvas_crop(page, cleared, "white"),
+                         (round(page.layout["Picture1"][2] / 15) - 8) *
+                         (round(page.layout["Picture1"][3] / 15) - 8))
+        self.assertEqual(page.state(), "running")
 
     def test_save_downloads_the_chosen_type(self):
         # The types in the order the save dialog lists them, and how their files begin.
