@@ -189,7 +189,7 @@ void VectorCanvas::finish()
     QRgb colour = 0;
     const auto drawPaths = [&] {
         if (!strokes.isEmpty()) {
-            QPen pen(QColor(colour), 1.0);
+            QPen pen(shown(colour), 1.0);
             // Square ends: a line covers its first and last pixel whole.
             pen.setCapStyle(Qt::SquareCap);
             pen.setJoinStyle(Qt::RoundJoin);
@@ -199,7 +199,7 @@ void VectorCanvas::finish()
             m_painter.restore();
         }
         if (!squares.isEmpty())
-            m_painter.fillPath(squares, QColor(colour));
+            m_painter.fillPath(squares, shown(colour));
         strokes = QPainterPath();
         squares = QPainterPath();
     };
@@ -211,12 +211,12 @@ void VectorCanvas::finish()
             drawPaths();
             QPainterPath tinted; // filled by the even-odd rule, as on the canvas
             tinted.addPolygon(QPolygonF(figure.polygon.begin(), figure.polygon.end()));
-            m_painter.fillPath(tinted, QColor::fromRgba(figure.colour));
+            m_painter.fillPath(tinted, shown(figure.colour));
             continue;
         }
         if (figure.kind == Figure::Label) {
             drawPaths();
-            m_painter.setPen(QColor(figure.colour));
+            m_painter.setPen(shown(figure.colour));
             m_painter.drawText(
                 QPointF(figure.chains.front().front()) + QPointF(0, metrics.ascent()), figure.text);
             continue;

@@ -6,6 +6,7 @@
 #include "core/drawing/canvas.h"
 #include "core/drawing/worldmap.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -46,6 +47,9 @@ public:
     void PrintNumber(int n) override;
     void FillPolygon(std::span<const QPointF> points, QRgb tint) override;
 
+    /// Draws every colour as the grey of its lightness, for a page printed in grey.
+    void setGrey(bool grey) { m_grey = grey; }
+
     /// Draws the area's ground and what was kept, each figure once, into the painter; what
     /// is drawn afterwards is not drawn any more. Called at the end.
     void finish();
@@ -73,8 +77,15 @@ private:
     bool onArea(QPoint pixel) const { return QRect(QPoint(0, 0), m_area).contains(pixel); }
     void closeChain();
     void closeFigure();
+    // The colour a figure's colour is drawn in: itself, or its grey; tints keep their alpha.
+    QColor shown(QRgb colour) const
+    {
+        const int grey = qGray(colour);
+        return m_grey ? QColor(grey, grey, grey, qAlpha(colour)) : QColor::fromRgba(colour);
+    }
 
     QPainter &m_painter;
+    bool m_grey = false;
     QSize m_area;
     QFont m_font;
     WorldMap m_map;

@@ -36,10 +36,11 @@ QFont vectorLabelFont(const Scene &scene)
 
 // Draws every graph of the scene into painter, in the drawing area's pixel coordinates,
 // telling progress after each; false, with nothing drawn, when progress says to stop.
-bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress)
+bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress, bool grey = false)
 {
     VectorCanvas canvas(painter, scene.areaSize(), vectorLabelFont(scene),
                         scene.labelDotsPerInch());
+    canvas.setGrey(grey);
     std::size_t done = 0;
     for (const KeptDrawing &drawing : scene.drawings()) {
         drawing.drawInto(canvas);
@@ -138,7 +139,7 @@ QMimeData *clipboardData(const Scene &scene, const QString &title, const QString
 
 bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
                const QFont &captionFont, const Progress &progress, const QString &solution,
-               int copies)
+               int copies, bool grey)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -193,7 +194,7 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
         painter.save();
         painter.translate(corner);
         painter.scale(scale, scale);
-        const bool drawn = drawScene(painter, scene, part);
+        const bool drawn = drawScene(painter, scene, part, grey);
         painter.restore();
         if (!drawn)
             return false;
@@ -219,7 +220,7 @@ QByteArray pdfData(const Scene &scene, const QString &title, const QString &capt
 
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
                    const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
-                   const Progress &progress, const QString &solution, int copies)
+                   const Progress &progress, const QString &solution, int copies, bool grey)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -229,7 +230,7 @@ QByteArray pdfData(const Scene &scene, const QString &title, const QString &capt
     writer.setCreator(title);
     writer.setResolution(dotsPerInch);
     writer.setPageLayout(page);
-    if (!paintPage(writer, scene, caption, captionFont, progress, solution, copies))
+    if (!paintPage(writer, scene, caption, captionFont, progress, solution, copies, grey))
         return {};
     buffer.close();
     return data;

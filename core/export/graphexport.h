@@ -41,22 +41,24 @@ QMimeData *clipboardData(const Scene &scene, const QString &title, const QString
 /// Paints one page on device: the graph as a vector drawing, centred and as large as fits
 /// with its proportions kept, and under it caption, in captionFont at 12 points, then the
 /// worked solution, if any, headed «Решение», at 10 points; as many pages as copies asks,
-/// for a device that makes no copies itself (a PDF file). False when the device cannot be
-/// painted on, or progress stopped it before the pages were painted.
+/// and with grey the graph in greys, for a device that does neither itself (a PDF file).
+/// False when the device cannot be painted on, or progress stopped it before the pages were
+/// painted.
 bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
                const QFont &captionFont, const Progress &progress = {},
-               const QString &solution = {}, int copies = 1);
+               const QString &solution = {}, int copies = 1, bool grey = false);
 
-/// That page as a PDF file with the given title, once or as many times as copies: on A4 with
-/// margins of 15 mm, or on the given page at the given resolution, as a printer set to print
-/// into a file has it.
+/// That page as a PDF file with the given title, once or as many times as copies, in colour
+/// or in greys: on A4 with margins of 15 mm, or on the given page at the given resolution,
+/// as a printer set to print into a file has it.
 /// Empty when progress stopped it.
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
                    const QFont &captionFont, const Progress &progress = {},
                    const QString &solution = {});
 QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
                    const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
-                   const Progress &progress = {}, const QString &solution = {}, int copies = 1);
+                   const Progress &progress = {}, const QString &solution = {}, int copies = 1,
+                   bool grey = false);
 
 /// Writes data to the file at path through a part file in the same folder that replaces it
 /// only when all of it is written, so that a failure leaves whatever was there untouched and

@@ -31,19 +31,19 @@ void FormulaWindow::printGraph()
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Printing into a file: the pages, as many as the dialog's copies, are made whole first
-    // and written as a save writes, so that a failure is told and leaves the old file as it
-    // was.
+    // Printing into a file: the pages, as many as the dialog's copies and in its colours, are
+    // made whole first and written as a save writes, so that a failure is told and leaves the
+    // old file as it was.
     const QString path = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
         const int copies = std::max(printer.copyCount(), 1);
         QByteArray page;
         {
             GraphWork work(this, m_picture->scene().drawings().size() * copies, true);
-            page =
-                graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
-                                     window()->font(), printer.pageLayout(), printer.resolution(),
-                                     work.progress(), solutionText(), copies);
+            page = graphexport::pdfData(m_picture->scene(), drawingTitle(), caption(),
+                                        window()->font(), printer.pageLayout(),
+                                        printer.resolution(), work.progress(), solutionText(),
+                                        copies, printer.colorMode() == QPrinter::GrayScale);
         }
         if (page.isEmpty())
             return; // stopped by the user: no file
