@@ -41,6 +41,7 @@ FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
             break;
         case ControlSpec::Result:
             m_result = static_cast<QLineEdit *>(control);
+            m_resultDescription = m_result->accessibleDescription();
             break;
         case ControlSpec::GraphCommand:
             connect(static_cast<QPushButton *>(control), &QPushButton::clicked, this,
@@ -97,8 +98,10 @@ std::optional<float> shownArea(const AreaResult &result)
 // found in the result box's description, before any warning is read.
 void FormulaWindow::areaCommand()
 {
-    if (m_solution)
-        m_result->setAccessibleDescription(m_solution->text());
+    // With no graph there is no solution: the box says again what it is.
+    m_result->setAccessibleDescription(m_solution ? m_solution->text() : m_resultDescription);
+    // The solution copied is that of the area the box now shows.
+    m_copySolution->setEnabled(m_solution.has_value());
     const AreaResult result = area();
     showArea(result);
     if (m_graph && shownArea(result) && m_shadeFigure->isChecked())

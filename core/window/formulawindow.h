@@ -116,7 +116,11 @@ private:
     // The worked solution of the last graph's area, as the area command finds it; nothing
     // before a graph.
     std::optional<Solution> m_solution;
+    // Offered once the area command has shown the last graph's area, so that the solution
+    // copied ends in the number the result box shows.
     QAction *m_copySolution = nullptr;
+    // The result box's own description, which it holds until an area command shows a solution.
+    QString m_resultDescription;
     // The canvas's commands that take graphs back, and the shading option.
     QAction *m_undoGraph = nullptr;
     QAction *m_clearGraph = nullptr;

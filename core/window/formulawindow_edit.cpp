@@ -108,7 +108,9 @@ void FormulaWindow::followLastGraph()
         if (m_program.solution)
             m_solution = m_program.solution(*m_graph);
     }
-    m_copySolution->setEnabled(m_solution.has_value());
+    // The box still shows the area of an earlier graph, if any: until the area command runs
+    // again, no solution is copied that would end in another number.
+    m_copySolution->setEnabled(false);
     enableCanvasCommands();
 }
 

@@ -404,7 +404,10 @@ void TestCanvasCommands::shouldWorkFromTheGraphNowLast()
     QVERIFY(window.result() != someArea);
     command(window, "undoGraph")->trigger();
     QCOMPARE(window.picture()->accessibleDescription(), someDescription);
-    // The solution copied is that of the graph now last.
+    // The box still shows the removed graph's area: no solution is offered until the area
+    // command shows that of the graph now last, and then the one copied is that graph's.
+    QVERIFY(!command(window, "copySolution")->isEnabled());
+    window.area();
     QGuiApplication::clipboard()->clear();
     command(window, "copySolution")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), someSolution);
@@ -419,11 +422,18 @@ void TestCanvasCommands::shouldWorkFromTheGraphNowLast()
     QVERIFY(window.picture()->scene().drawings().back().shade);
     QVERIFY(graphexport::svgData(window.picture()->scene(), "t", "d") != svg);
     // Without any graph the area command finds the area of no figure, as at the start.
+    const QString boxDescription = window.box("Text6")->accessibleDescription();
     command(window, "undoGraph")->trigger();
     QCOMPARE(window.picture()->accessibleDescription(), emptyGraphDescription());
     QVERIFY(!command(window, "copySolution")->isEnabled());
     window.area();
     QCOMPARE(window.result().trimmed(), QStringLiteral("0"));
+    // Nor does the result box tell a screen reader the solution of a graph no longer drawn.
+    QVERIFY(!command(window, "copySolution")->isEnabled());
+    QVERIFY(window.box("Text6")->accessibleDescription() != boxDescription);
+    ProgramWindow fresh(program);
+    QCOMPARE(window.box("Text6")->accessibleDescription(),
+             fresh.box("Text6")->accessibleDescription());
 }
 
 void TestCanvasCommands::shouldKeepCtrlZForTheTextBoxes()

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ public:
     QString filter;         // the type chosen in the file dialog, if any
     QString printTo;        // the file the print dialog prints into; empty to cancel printing
     int copies = 1;         // the copies asked for in the print dialog
+    bool grey = false;      // whether the print dialog is set to print in greys
     bool stopWork = false;  // whether to stop the drawing of many graphs when it shows
     bool workShown = false; // whether it showed
     QStringList questions;
@@ -167,6 +169,10 @@ private:
                 copiesBox->setValue(copies);
             else
                 qWarning("the print dialog has no choice of copies");
+            if (auto *greys = dialog->findChild<QRadioButton *>(QStringLiteral("grayscale")))
+                greys->setChecked(grey);
+            else
+                qWarning("the print dialog has no choice of greys");
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     }
@@ -697,8 +703,17 @@ void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
                  qPrintable(text.left(2000)));
         QVERIFY2(!text.contains(firstArea.trimmed()), qPrintable(text.left(2000)));
     }
+    // Saving left the result box and the boxes typed into as they were.
+    QCOMPARE(window.result(), firstArea);
+    for (int i = 0; i < second.size(); ++i)
+        QCOMPARE(window.box(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), second[i]);
     // The page, not the SVG, carries the second graph's solution under its caption, and it
-    // ends as the page's area line does.
+    // ends as the page's area line does: the solution copied once the area command has run
+    // for that graph (its warning, where it refuses one, answered).
+    {
+        DialogAnswers answers(QString{});
+        window.area();
+    }
     command(window, "copySolution")->trigger();
     const QString solution = QGuiApplication::clipboard()->text();
     QVERIFY2(withoutBlanks(page).contains(withoutBlanks(areaLine + "Решение" + solution)),
@@ -708,10 +723,6 @@ void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
                  withoutBlanks(areaLine.section(QStringLiteral(": "), -1))) ||
                  solution.endsWith(areaLine),
              qPrintable(solution));
-    // The result box and the boxes typed into are left as they were.
-    QCOMPARE(window.result(), firstArea);
-    for (int i = 0; i < second.size(); ++i)
-        QCOMPARE(window.box(qPrintable(QStringLiteral("Text%1").arg(i + 1)))->text(), second[i]);
 }
 
 void TestExport::shouldOfferTheGraphsAsTheyWereWhenCopied()
@@ -1039,6 +1050,8 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt_data()
                                                                    << "";
         QTest::addRow("%s, three copies", qPrintable(program)) << program << "three copies"
                                                                << "";
+        QTest::addRow("%s, in greys", qPrintable(program)) << program << "in greys"
+                                                           << "";
         QTest::addRow("%s, disk full", qPrintable(program)) << program << "disk full"
                                                             << "на диске нет места";
         QTest::addRow("%s, file size limit", qPrintable(program))
@@ -1086,15 +1099,30 @@ void TestExport::shouldPrintIntoAFileAsASaveWritesIt()
     DialogAnswers answers(QString{});
     answers.printTo = path;
     answers.copies = failure == "three copies" ? 3 : 1;
+    answers.grey = failure == "in greys";
     command(window, "printGraph")->trigger();
     setrlimit(RLIMIT_FSIZE, &before);
 
     QCOMPARE(answers.printDialogs, QStringList{"printGraphDialog"});
-    if (failure.isEmpty() || failure == "three copies") {
+    if (failure.isEmpty() || failure == "three copies" || failure == "in greys") {
         QCOMPARE(answers.warnings, QStringList());
         QVERIFY(contents(path).startsWith("%PDF"));
         // One page a copy, each the whole page.
         QCOMPARE(contents(path).count("/Type /Page\n"), answers.copies);
+        // The red curves in colour, or no colour at all in greys, as poppler renders it.
+        QVERIFY(run(QStringLiteral("pdftoppm"),
+                    {"-r", "50", "-png", "-singlefile", path, dir.filePath("printed")}));
+        const QImage rendered(dir.filePath("printed.png"));
+        QVERIFY(!rendered.isNull());
+        int saturation = 0;
+        for (int y = 0; y < rendered.height(); ++y)
+            for (int x = 0; x < rendered.width(); ++x)
+                saturation = std::max(saturation, rendered.pixelColor(x, y).hsvSaturation());
+        if (answers.grey)
+            QCOMPARE(saturation, 0);
+        else
+            QVERIFY2(saturation > 128, qPrintable(QString::number(saturation)));
+        QFile::remove(dir.filePath("printed.png"));
         QVERIFY(run(QStringLiteral("pdftotext"), {path, dir.filePath("printed.txt")}));
         const QString text = QString::fromUtf8(contents(dir.filePath("printed.txt")));
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks(

@@ -326,14 +326,16 @@ void TestFormulaWindow::shouldOfferTheSolutionOnceAGraphIsDrawn()
     QVERIFY(!enabledBefore);
     QVERIFY(!command(window, "copySolution")->isEnabled());
 
-    // Once a graph is drawn its solution can be copied, before its area is asked for; the
-    // result box tells a screen reader the solution only once the area command shows it.
+    // A graph's solution is copied, and told to a screen reader by the result box, once the
+    // area command shows the area it ends in.
     window.type(firstGraph[program].first);
     window.graph();
-    QVERIFY(command(window, "copySolution")->isEnabled());
-    QVERIFY(resultMenu().second);
+    QVERIFY(!command(window, "copySolution")->isEnabled());
+    QVERIFY(!resultMenu().second);
     QCOMPARE(box->accessibleDescription(), description);
     window.area();
+    QVERIFY(command(window, "copySolution")->isEnabled());
+    QVERIFY(resultMenu().second);
     QCOMPARE(window.result(), firstGraph[program].second);
     QVERIFY2(box->accessibleDescription().endsWith(QStringLiteral(" = ") +
                                                    firstGraph[program].second.trimmed()),
