@@ -70,7 +70,11 @@ void FormulaWindow::copySolution()
         return;
     auto *data = new QMimeData;
     data->setText(m_solution->text());
+#ifndef Q_OS_WASM
+    // The browser's Qt hands the page's clipboard one format alone, else none at all: there the
+    // plain text, which pastes everywhere.
     data->setHtml(m_solution->html());
+#endif
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

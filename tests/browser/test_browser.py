@@ -474,6 +474,22 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(frame, [1, 1, "0"])
                 self.assertEqual(page.state(), "running")
 
+    def test_solution_copied_from_the_canvas(self):
+        # The worked solution, offered once the area is shown, ends in the result box's text;
+        # the page's clipboard gets it as plain text.
+        page = self.open("crossplot")
+        typed, area = DESKTOP_STATES["crossplot"]
+        page.type_boxes(typed)
+        page.click("Command1")
+        page.click("Command4")
+        time.sleep(0.2)
+        page.set_clipboard(NOTHING_COPIED)
+        page.canvas_command(2)  # «Копировать решение»
+        time.sleep(0.3)
+        solution = page.chromium.evaluate("navigator.clipboard.readText()").splitlines()
+        self.assertTrue(solution[0].startswith("f(x) = a·x² + b·x + c = "), solution)
+        self.assertTrue(solution[-1].endswith(" = " + area.strip()), solution)
+
     def test_shading_undo_and_clear(self):
         # The figure tinted by the area command with the option on, a graph taken back to
         # the pixels before it, and the canvas cleared after the question, as on the desktop.
