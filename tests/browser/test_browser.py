@@ -213,8 +213,10 @@ class ProgramPage:
 
     def canvas_command(self, place):
         """Chooses the canvas's context menu entry at place (1 for the first) from the
-        keyboard: «Копировать график», «Копировать решение», «Сохранить график…»,
-        «Печать…», «Отменить последний график», «Очистить график», «Закрашивать фигуру»."""
+        keyboard, counting only the entries offered, as the keys skip the others:
+        «Копировать график», «Копировать решение» (offered once an area is shown),
+        «Сохранить график…», «Печать…», «Отменить последний график», «Очистить график»,
+        «Закрашивать фигуру»."""
         x, y = self.centre("Picture1")
         for kind in ("mousePressed", "mouseReleased"):
             self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
@@ -447,7 +449,7 @@ class BrowserTest(unittest.TestCase):
                 page = self.open(program)
                 page.type_boxes(DESKTOP_STATES[program][0])
                 page.click("Command1")
-                page.canvas_command(4)
+                page.canvas_command(3)  # «Печать…»: no solution is offered before an area
                 page.chromium.wait_for(
                     "document.getElementById('printFrame')?.dataset.state === 'printed'",
                     timeout=20)
@@ -497,7 +499,7 @@ class BrowserTest(unittest.TestCase):
         page = self.open("crossplot")
         page.type_boxes(DESKTOP_STATES["crossplot"][0])
         page.click("Command1")
-        page.canvas_command(7)  # «Закрашивать фигуру» on
+        page.canvas_command(6)  # «Закрашивать фигуру» on; no solution offered yet
         time.sleep(0.2)
         page.click("Command4")
         time.sleep(0.2)
@@ -505,14 +507,14 @@ class BrowserTest(unittest.TestCase):
         self.assertGreater(canvas_crop(page, shaded, tint), 2000, "no figure tinted")
         page.type_boxes(["1", "0", "-4", "1", "2"])
         page.click("Command1")
-        page.canvas_command(5)  # «Отменить последний график»
+        page.canvas_command(4)  # «Отменить последний график»
         time.sleep(0.2)
         undone = page.screenshot("crossplot-undone")
         self.assertEqual(differing_pixels(canvas_crop(page, shaded), canvas_crop(page, undone),
                                           "0%"), 0)
         page.click("Command1")
         before = page.screenshot("crossplot-before-clear")
-        page.canvas_command(6)  # «Очистить график», which asks: two graphs are drawn
+        page.canvas_command(5)  # «Очистить график», which asks: two graphs are drawn
         time.sleep(0.5)
         self.assertTrue(self.dialog_shown(page, before, "crossplot-clear-question"),
                         "no question before two graphs were cleared")
@@ -537,7 +539,7 @@ class BrowserTest(unittest.TestCase):
                 self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
                 page.chromium.send("Browser.setDownloadBehavior", behavior="allow",
                                    downloadPath=folder)
-                page.canvas_command(3)
+                page.canvas_command(2)  # «Сохранить график…»: no solution offered yet
                 time.sleep(0.5)
                 # The type question's list has the focus, at its first type.
                 for _ in range(index):
