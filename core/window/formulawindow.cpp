@@ -104,7 +104,7 @@ void FormulaWindow::areaCommand()
     m_copySolution->setEnabled(m_solution.has_value());
     const AreaResult result = area();
     showArea(result);
-    if (m_graph && shownArea(result) && m_shadeFigure->isChecked())
+    if (lastGraph() && shownArea(result) && m_shadeFigure->isChecked())
         m_picture->shadeLast(m_program.shadeFigure);
 }
 
@@ -129,9 +129,16 @@ std::optional<GraphInputs> FormulaWindow::readInputBoxes()
 
 AreaResult FormulaWindow::area() const
 {
-    if (!m_graph)
+    const GraphInputs *graph = lastGraph();
+    if (!graph)
         return {.area = 0.0f};
-    return m_program.area(*m_graph);
+    return m_program.area(*graph);
+}
+
+const GraphInputs *FormulaWindow::lastGraph() const
+{
+    const std::vector<KeptDrawing> &drawings = m_picture->scene().drawings();
+    return drawings.empty() ? nullptr : &drawings.back().inputs;
 }
 
 void FormulaWindow::describeGraph(const QString &description)

@@ -48,6 +48,8 @@ private:
     // What the area command finds for the last graph: before the first, the area of no
     // figure, 0.
     AreaResult area() const;
+    // What the graph now last on the canvas was drawn from; null while nothing is drawn.
+    const GraphInputs *lastGraph() const;
     // Tells screen readers what the canvas now shows. The same figure drawn again is
     // announced again, as a user who pressed the button expects to hear something.
     void describeGraph(const QString &description);
@@ -107,8 +109,6 @@ private:
     std::vector<QLineEdit *> m_inputs; // the input boxes, in the layout's order
     QLineEdit *m_result = nullptr;
     Picture *m_picture = nullptr;
-    // What the last graph command read; nothing before the first.
-    std::optional<GraphInputs> m_graph;
     // Where the last file was saved; empty before the first.
     QString m_saveFolder;
     // The page's line about the last graph's area; empty before a graph.

@@ -95,18 +95,15 @@ void FormulaWindow::setShading(bool on)
 
 void FormulaWindow::followLastGraph()
 {
-    const std::vector<KeptDrawing> &drawings = m_picture->scene().drawings();
-    if (drawings.empty()) {
-        m_graph.reset();
+    if (const GraphInputs *graph = lastGraph()) {
+        describeGraph(m_program.describeGraph(*graph, m_picture->worldMap()));
+        describePageArea(area());
+        if (m_program.solution)
+            m_solution = m_program.solution(*graph);
+    } else {
         describeGraph(emptyGraphDescription());
         m_pageArea.clear();
         m_solution.reset();
-    } else {
-        m_graph = drawings.back().inputs;
-        describeGraph(m_program.describeGraph(*m_graph, m_picture->worldMap()));
-        describePageArea(area());
-        if (m_program.solution)
-            m_solution = m_program.solution(*m_graph);
     }
     // The box still shows the area of an earlier graph, if any: until the area command runs
     // again, no solution is copied that would end in another number.
