@@ -7,8 +7,10 @@
 #include "areaplot/texts.h"
 
 #include "core/drawing/graph.h"
+#include "core/text/rangetexts.h"
 
 #include <algorithm>
+#include <memory>
 
 /// The integral program: the parabola's coefficients and two bounds, the graph with the
 /// bounds marked, and the definite integral between them.
@@ -27,17 +29,17 @@ constexpr ControlSpec controls[] = {
      .place = {.left = 3240, .top = 120, .width = 6615, .height = 1095},
      .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
      .alignment = ControlSpec::Centred},
-    {.name = "Text1", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "a",
+    {.name = "Text1", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "a",
      .place = {.left = 5400, .top = 600, .width = 735, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент a",
      .accessibleDescription = "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
-    {.name = "Text2", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "b",
+    {.name = "Text2", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "b",
      .place = {.left = 7200, .top = 600, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент b",
      .accessibleDescription = "коэффициент при x в f(x) = a·x² + b·x + c"},
-    {.name = "Text3", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "c",
+    {.name = "Text3", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "c",
      .place = {.left = 8760, .top = 600, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент c",
@@ -58,12 +60,12 @@ constexpr ControlSpec controls[] = {
      .place = {.left = 360, .top = 5880, .width = 615, .height = 495},
      .font = {.family = "Cambria", .points = 18, .bold = true},
      .alignment = ControlSpec::Centred},
-    {.name = "Text4", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "x0",
+    {.name = "Text4", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "x0",
      .place = {.left = 1320, .top = 5160, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "нижняя граница x0",
      .accessibleDescription = "нижняя граница интегрирования"},
-    {.name = "Text5", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "xn",
+    {.name = "Text5", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "xn",
      .place = {.left = 1320, .top = 5880, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "верхняя граница xn",
@@ -75,7 +77,7 @@ constexpr ControlSpec controls[] = {
      .place = {.left = 0, .top = 4320, .width = 3135, .height = 375},
      .font = {.family = "MS Sans Serif", .points = 12, .italic = true},
      .alignment = ControlSpec::Centred},
-    {.name = "Text6", .kind = ControlSpec::TextBox, .role = ControlSpec::Result, .caption = "S",
+    {.name = "Text6", .kind = ControlSpec::TextBox, .role = ControlSpec::Result, .quantity = "S",
      .place = {.left = 10080, .top = 5640, .width = 2175, .height = 855},
      .font = {.family = "MS Sans Serif", .points = 12, .bold = true},
      .alignment = ControlSpec::Centred,
@@ -88,50 +90,81 @@ constexpr ControlSpec controls[] = {
 };
 // clang-format on
 
-// The graph as the graph command draws it from the stored singles a, b, c, x0 and xn: the
-// parabola and red vertical lines at both bounds, over what is already drawn.
-void drawGraph(Canvas &canvas, const GraphInputs &inputs)
+// The singles a graph command reads, by the quantities of their boxes.
+struct Inputs {
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float x0 = 0.0f;
+    float xn = 0.0f;
+};
+
+Inputs unpack(const GraphInputs &inputs)
 {
-    // Named copies rather than structured bindings, which the browser build's compiler does
-    // not let a lambda capture.
-    const float a = inputs[0], b = inputs[1], c = inputs[2], x0 = inputs[3], xn = inputs[4];
-    DrawGrid(canvas);
-    TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
-    canvas.DrawLine(x0, -8.0f, x0, 8.0f, curveColour);
-    canvas.DrawLine(xn, -8.0f, xn, 8.0f, curveColour);
+    return {.a = inputs.value(u"a"),
+            .b = inputs.value(u"b"),
+            .c = inputs.value(u"c"),
+            .x0 = inputs.value(u"x0"),
+            .xn = inputs.value(u"xn")};
 }
 
-// The figure between the parabola and the x axis from x0 to xn, tinted where the parabola
-// lies above the axis and, in another tint, where it lies below: the integral counts the
-// two with opposite signs.
-void shadeFigure(Canvas &canvas, const GraphInputs &inputs)
-{
-    const float a = inputs[0], b = inputs[1], c = inputs[2], x0 = inputs[3], xn = inputs[4];
-    const auto f = [=](float x) { return parabolaAt(a, b, c, x); };
-    const Curve axis = [](float) { return 0.0; };
-    SetGridWindow(canvas);
-    FillBetween(
-        canvas, [&](float x) { return std::max(f(x), 0.0); }, axis, x0, xn, figureTint);
-    FillBetween(
-        canvas, axis, [&](float x) { return std::min(f(x), 0.0); }, x0, xn, belowAxisTint);
-}
+// The graph of the parabola a·x² + b·x + c with the bounds x0 and xn.
+class Graph final : public ProgramGraph {
+public:
+    explicit Graph(const Inputs &inputs) : m_in(inputs) {}
 
-// What a graph of the singles a, b, c, x0 and xn shows, for screen readers.
-QString describeGraph(const GraphInputs &inputs, const WorldMap &map)
-{
-    return graphDescription(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], map);
-}
+    // The parabola and red vertical lines at both bounds, over what is already drawn.
+    void draw(Canvas &canvas) const override
+    {
+        const Inputs in = m_in;
+        DrawGrid(canvas);
+        TraceCurve(canvas, [&](float x) { return parabolaAt(in.a, in.b, in.c, x); });
+        canvas.DrawLine(in.x0, -8.0f, in.x0, 8.0f, curveColour);
+        canvas.DrawLine(in.xn, -8.0f, in.xn, 8.0f, curveColour);
+    }
 
-// The definite integral of the graph's parabola between its bounds.
-AreaResult area(const GraphInputs &inputs)
-{
-    return {.area = definiteIntegral(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4])};
-}
+    // The figure between the parabola and the x axis from x0 to xn, tinted where the
+    // parabola lies above the axis and, in another tint, where it lies below: the integral
+    // counts the two with opposite signs.
+    void shade(Canvas &canvas) const override
+    {
+        const Inputs in = m_in;
+        const auto f = [=](float x) { return parabolaAt(in.a, in.b, in.c, x); };
+        const Curve axis = [](float) { return 0.0; };
+        SetGridWindow(canvas);
+        FillBetween(
+            canvas, [&](float x) { return std::max(f(x), 0.0); }, axis, in.x0, in.xn,
+            figureTint);
+        FillBetween(
+            canvas, axis, [&](float x) { return std::min(f(x), 0.0); }, in.x0, in.xn,
+            belowAxisTint);
+    }
 
-// The worked solution of that area.
-Solution solution(const GraphInputs &inputs)
+    QString description(const WorldMap &map) const override
+    {
+        return graphDescription(m_in.a, m_in.b, m_in.c, m_in.x0, m_in.xn, map);
+    }
+
+    // The definite integral of the parabola between the bounds.
+    AreaResult area() const override
+    {
+        const std::optional<float> area = m_steps.area;
+        return area ? AreaResult{.area = area} : AreaResult{.refusal = areaOverflowText()};
+    }
+
+    Solution solution() const override
+    {
+        return integralSolution(m_in.a, m_in.b, m_in.c, m_in.x0, m_in.xn, m_steps);
+    }
+
+private:
+    Inputs m_in;
+    IntegralSteps m_steps = integralSteps(m_in.a, m_in.b, m_in.c, m_in.x0, m_in.xn);
+};
+
+std::shared_ptr<const ProgramGraph> makeGraph(const GraphInputs &inputs)
 {
-    return integralSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+    return std::make_shared<const Graph>(unpack(inputs));
 }
 
 constexpr ProgramInfo info{
@@ -151,11 +184,7 @@ const PlotProgram &description()
         .info = info,
         .clientTwips = clientTwips,
         .layout = controls,
-        .drawGraph = drawGraph,
-        .describeGraph = describeGraph,
-        .area = area,
-        .solution = solution,
-        .shadeFigure = shadeFigure,
+        .makeGraph = makeGraph,
     };
     return program;
 }

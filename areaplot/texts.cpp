@@ -3,10 +3,8 @@
 
 #include "areaplot/texts.h"
 
-#include "areaplot/integral.h"
-
 #include "core/drawing/graphdescription.h"
-#include "core/window/inputwarnings.h"
+#include "core/text/rangetexts.h"
 
 namespace areaplot {
 
@@ -32,9 +30,9 @@ QString graphDescription(float a, float b, float c, float x0, float xn, const Wo
     return parabolaDescription(a, b, c) + QLatin1Char(' ') + bounds;
 }
 
-Solution integralSolution(float a, float b, float c, float x0, float xn)
+Solution integralSolution(float a, float b, float c, float x0, float xn,
+                          const IntegralSteps &steps)
 {
-    const IntegralSteps steps = integralSteps(a, b, c, x0, xn);
     Solution solution;
     solution.addLine(QStringLiteral("f(x) = a·x² + b·x + c = ") +
                      signedSum({{a, QStringLiteral("·x²")}, {b, QStringLiteral("·x")}, {c, {}}}));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "areaplot/integral.h"
+
 #include "core/drawing/worldmap.h"
 #include "core/text/solution.h"
 
@@ -19,7 +21,8 @@ QString graphDescription(float a, float b, float c, float x0, float xn, const Wo
 /// the values the area command computes: the function, the integral, the antiderivative F
 /// and its values at the bounds, then S = F(xn) − F(x0) by its three terms, ending in the
 /// number the result box shows, or in the warning's words where the area is beyond the
-/// single range.
-Solution integralSolution(float a, float b, float c, float x0, float xn);
+/// single range. steps are the integral's, as integralSteps takes them.
+Solution integralSolution(float a, float b, float c, float x0, float xn,
+                          const IntegralSteps &steps);
 
 } // namespace areaplot

@@ -7,7 +7,8 @@
 // Run offscreen at a scale factor of 1.
 
 #include "bench/benchmain.h"
-#include "core/drawing/picture.h"
+#include "core/window/picture.h"
+#include "core/document/graphdocument.h"
 #include "core/export/graphexport.h"
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
@@ -48,19 +49,22 @@ void save(benchmark::State &state, Kind kind, bool repeated)
     const int graphs = int(state.range(0));
     const auto form = windowWith(graphs, repeated);
     const Picture &picture = *form->findChild<Picture *>("Picture1");
-    const QString caption = picture.accessibleDescription();
+    const graphexport::Page page{.scene = picture.document()->scene(),
+                                 .title = QStringLiteral("areaplot"),
+                                 .caption = picture.accessibleDescription(),
+                                 .captionFont = form->font()};
     qsizetype bytes = 0;
     for (auto _ : state) {
         QByteArray data;
         switch (kind) {
         case Png:
-            data = graphexport::pngData(picture.scene());
+            data = graphexport::pngData(page.scene);
             break;
         case Svg:
-            data = graphexport::svgData(picture.scene(), "areaplot", caption);
+            data = graphexport::svgData(page);
             break;
         case Pdf:
-            data = graphexport::pdfData(picture.scene(), "areaplot", caption, form->font());
+            data = graphexport::pdfData(page);
             break;
         }
         bytes = data.size();

@@ -7,6 +7,10 @@
 #include "crossplot/texts.h"
 
 #include "core/drawing/graph.h"
+#include "core/text/rangetexts.h"
+
+#include <memory>
+#include <optional>
 
 /// The intersection program: a parabola and a line, the graph with their meeting abscissas
 /// marked, and the area enclosed between them.
@@ -24,17 +28,17 @@ constexpr ControlSpec controls[] = {
      .place = {.left = 0, .top = 240, .width = 12135, .height = 615},
      .font = {.family = "Candara", .points = 20.25, .bold = true, .italic = true},
      .alignment = ControlSpec::Centred},
-    {.name = "Text1", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "a",
+    {.name = "Text1", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "a",
      .place = {.left = 7800, .top = 240, .width = 735, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент a",
      .accessibleDescription = "коэффициент при x в квадрате в f(x) = a·x² + b·x + c"},
-    {.name = "Text2", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "b",
+    {.name = "Text2", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "b",
      .place = {.left = 9480, .top = 240, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент b",
      .accessibleDescription = "коэффициент при x в f(x) = a·x² + b·x + c"},
-    {.name = "Text3", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "c",
+    {.name = "Text3", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "c",
      .place = {.left = 11160, .top = 240, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент c",
@@ -47,12 +51,12 @@ constexpr ControlSpec controls[] = {
     {.name = "Command3", .kind = ControlSpec::Button, .role = ControlSpec::ExitCommand, .caption = "ВЫХОД",
      .place = {.left = 9360, .top = 8760, .width = 2055, .height = 975},
      .font = {.family = "Candara", .points = 14.25, .bold = true}},
-    {.name = "Text4", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "k",
+    {.name = "Text4", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "k",
      .place = {.left = 8400, .top = 1080, .width = 735, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент k",
      .accessibleDescription = "угловой коэффициент в g(x) = k·x + m"},
-    {.name = "Text5", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .caption = "m",
+    {.name = "Text5", .kind = ControlSpec::TextBox, .role = ControlSpec::Input, .quantity = "m",
      .place = {.left = 9960, .top = 1080, .width = 855, .height = 495},
      .font = {.family = "Arial", .points = 14.25},
      .accessibleName = "коэффициент m",
@@ -60,7 +64,7 @@ constexpr ControlSpec controls[] = {
     {.name = "Command4", .kind = ControlSpec::Button, .role = ControlSpec::AreaCommand, .caption = "Вычислить площадь",
      .place = {.left = 5520, .top = 8760, .width = 2535, .height = 975},
      .font = {.family = "Candara", .points = 15.75, .bold = true}},
-    {.name = "Text6", .kind = ControlSpec::TextBox, .role = ControlSpec::Result, .caption = "S",
+    {.name = "Text6", .kind = ControlSpec::TextBox, .role = ControlSpec::Result, .quantity = "S",
      .place = {.left = 10080, .top = 5640, .width = 2175, .height = 855},
      .font = {.family = "MS Sans Serif", .points = 12, .bold = true},
      .alignment = ControlSpec::Centred,
@@ -78,70 +82,106 @@ constexpr ControlSpec controls[] = {
 };
 // clang-format on
 
-// The graph as the graph command draws it from the stored singles a, b, c, k and m: the
-// parabola, red vertical lines where the line meets it, and the line, over what is already
-// drawn.
-void drawGraph(Canvas &canvas, const GraphInputs &inputs)
+// The singles a graph command reads, by the quantities of their boxes.
+struct Inputs {
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float k = 0.0f;
+    float m = 0.0f;
+};
+
+Inputs unpack(const GraphInputs &inputs)
 {
-    // Named copies rather than structured bindings, which the browser build's compiler does
-    // not let a lambda capture.
-    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
-    DrawGrid(canvas);
-    TraceCurve(canvas, [&](float x) { return parabolaAt(a, b, c, x); });
-    const Crossing crossing = findCrossing(a, b, c, k, m);
-    if (crossing.meeting.kind == Meeting::Found) {
-        canvas.DrawLine(crossing.meeting.x1, -8.0f, crossing.meeting.x1, 8.0f, curveColour);
-        canvas.DrawLine(crossing.meeting.x2, -8.0f, crossing.meeting.x2, 8.0f, curveColour);
+    return {.a = inputs.value(u"a"),
+            .b = inputs.value(u"b"),
+            .c = inputs.value(u"c"),
+            .k = inputs.value(u"k"),
+            .m = inputs.value(u"m")};
+}
+
+// The graph of the parabola a·x² + b·x + c and the line k·x + m. Where they meet, and the
+// steps of the area between the meeting points, are worked out once, when it is made.
+class Graph final : public ProgramGraph {
+public:
+    explicit Graph(const Inputs &inputs)
+        : m_in(inputs), m_crossing(findCrossing(m_in.a, m_in.b, m_in.c, m_in.k, m_in.m))
+    {
+        const Meeting &meeting = m_crossing.meeting;
+        if (meeting.kind == Meeting::Found)
+            m_steps = areaSteps(m_in.a, m_in.b, m_in.c, m_in.k, m_in.m, meeting.x1, meeting.x2);
     }
-    // With a = 0 the parabola is a straight line, which meets the other once unless the
-    // two are parallel, and encloses no figure with it.
-    if (crossing.linesMeetAt)
-        canvas.DrawLine(*crossing.linesMeetAt, -8.0f, *crossing.linesMeetAt, 8.0f, curveColour);
-    TraceCurve(canvas, [&](float x) { return lineAt(k, m, x); });
-}
 
-// The figure between the parabola and the line from one meeting abscissa to the other;
-// nothing where they do not meet twice.
-void shadeFigure(Canvas &canvas, const GraphInputs &inputs)
-{
-    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
-    const Crossing crossing = findCrossing(a, b, c, k, m);
-    if (crossing.meeting.kind != Meeting::Found)
-        return;
-    SetGridWindow(canvas);
-    FillBetween(
-        canvas, [&](float x) { return parabolaAt(a, b, c, x); },
-        [&](float x) { return lineAt(k, m, x); }, crossing.meeting.x1, crossing.meeting.x2,
-        figureTint);
-}
-
-// What a graph of the singles a, b, c, k and m shows, for screen readers.
-QString describeGraph(const GraphInputs &inputs, const WorldMap &map)
-{
-    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
-    return graphDescription(a, b, c, k, m, findCrossing(a, b, c, k, m), map);
-}
-
-// The area enclosed between the graph's parabola and line, or why there is none.
-AreaResult area(const GraphInputs &inputs)
-{
-    const float a = inputs[0], b = inputs[1], c = inputs[2], k = inputs[3], m = inputs[4];
-    const Crossing crossing = findCrossing(a, b, c, k, m);
-    switch (crossing.meeting.kind) {
-    case Meeting::Found:
-        return {.area = areaBetween(a, b, c, k, m, crossing.meeting.x1, crossing.meeting.x2)};
-    case Meeting::None:
-        return {.refusal = noFigureText()};
-    case Meeting::OutOfRange:
-        return {.refusal = meetingBeyondRangeText(crossing)};
+    // The parabola, red vertical lines where the line meets it, and the line, over what is
+    // already drawn.
+    void draw(Canvas &canvas) const override
+    {
+        const Inputs in = m_in;
+        const Crossing &crossing = m_crossing;
+        DrawGrid(canvas);
+        TraceCurve(canvas, [&](float x) { return parabolaAt(in.a, in.b, in.c, x); });
+        if (crossing.meeting.kind == Meeting::Found) {
+            canvas.DrawLine(crossing.meeting.x1, -8.0f, crossing.meeting.x1, 8.0f, curveColour);
+            canvas.DrawLine(crossing.meeting.x2, -8.0f, crossing.meeting.x2, 8.0f, curveColour);
+        }
+        // With a = 0 the parabola is a straight line, which meets the other once unless
+        // the two are parallel, and encloses no figure with it.
+        if (crossing.linesMeetAt)
+            canvas.DrawLine(*crossing.linesMeetAt, -8.0f, *crossing.linesMeetAt, 8.0f,
+                            curveColour);
+        TraceCurve(canvas, [&](float x) { return lineAt(in.k, in.m, x); });
     }
-    return {};
-}
 
-// The worked solution of that area.
-Solution solution(const GraphInputs &inputs)
+    // The figure between the parabola and the line from one meeting abscissa to the other;
+    // nothing where they do not meet twice.
+    void shade(Canvas &canvas) const override
+    {
+        const Inputs in = m_in;
+        const Meeting &meeting = m_crossing.meeting;
+        if (meeting.kind != Meeting::Found)
+            return;
+        SetGridWindow(canvas);
+        FillBetween(
+            canvas, [&](float x) { return parabolaAt(in.a, in.b, in.c, x); },
+            [&](float x) { return lineAt(in.k, in.m, x); }, meeting.x1, meeting.x2, figureTint);
+    }
+
+    QString description(const WorldMap &map) const override
+    {
+        return graphDescription(m_in.a, m_in.b, m_in.c, m_in.k, m_in.m, m_crossing, map);
+    }
+
+    // The area enclosed between the parabola and the line, or why there is none.
+    AreaResult area() const override
+    {
+        switch (m_crossing.meeting.kind) {
+        case Meeting::Found:
+            if (m_steps->area)
+                return {.area = m_steps->area};
+            return {.refusal = areaOverflowText()};
+        case Meeting::None:
+            return {.refusal = noFigureText()};
+        case Meeting::OutOfRange:
+            return {.refusal = meetingBeyondRangeText(m_crossing)};
+        }
+        return {};
+    }
+
+    Solution solution() const override
+    {
+        return areaSolution(m_in.a, m_in.b, m_in.c, m_in.k, m_in.m, m_crossing, m_steps);
+    }
+
+private:
+    Inputs m_in;
+    Crossing m_crossing;
+    // The area's steps, where the curves meet twice within the single range.
+    std::optional<AreaSteps> m_steps;
+};
+
+std::shared_ptr<const ProgramGraph> makeGraph(const GraphInputs &inputs)
 {
-    return areaSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+    return std::make_shared<const Graph>(unpack(inputs));
 }
 
 constexpr ProgramInfo info{
@@ -162,11 +202,7 @@ const PlotProgram &description()
         .info = info,
         .clientTwips = clientTwips,
         .layout = controls,
-        .drawGraph = drawGraph,
-        .describeGraph = describeGraph,
-        .area = area,
-        .solution = solution,
-        .shadeFigure = shadeFigure,
+        .makeGraph = makeGraph,
     };
     return program;
 }

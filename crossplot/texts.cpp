@@ -4,7 +4,7 @@
 #include "crossplot/texts.h"
 
 #include "core/drawing/graphdescription.h"
-#include "core/window/inputwarnings.h"
+#include "core/text/rangetexts.h"
 
 #include <cmath>
 #include <limits>
@@ -122,9 +122,9 @@ QString straightParabolaStep(float b, float c, float k, float m, const Crossing 
 
 } // namespace
 
-Solution areaSolution(float a, float b, float c, float k, float m)
+Solution areaSolution(float a, float b, float c, float k, float m, const Crossing &crossing,
+                      const std::optional<AreaSteps> &steps)
 {
-    const Crossing crossing = findCrossing(a, b, c, k, m);
     const double bk = linearCoefficient(b, k);
     const double cm = freeCoefficient(c, m);
     Solution solution;
@@ -161,7 +161,6 @@ Solution areaSolution(float a, float b, float c, float k, float m)
         solution.addLine(meetingBeyondRangeText(crossing));
         return solution;
     }
-    const AreaSteps steps = areaSteps(a, b, c, k, m, meeting.x1, meeting.x2);
     solution.addIntegralLine(QStringLiteral("S = "), solutionNumber(meeting.x1),
                              solutionNumber(meeting.x2), QStringLiteral("(g(x) − f(x)) dx"));
     solution.addLine(
@@ -173,9 +172,10 @@ Solution areaSolution(float a, float b, float c, float k, float m)
                                 {-cm, QStringLiteral("·x")}}));
     solution.addLine(QStringLiteral("S = F(x2) − F(x1) = −a·(x2³ − x1³)/3 + (k − b)·(x2² − x1²)/2 "
                                     "+ (m − c)·(x2 − x1)"));
+    const AreaSteps area = steps ? *steps : areaSteps(a, b, c, k, m, meeting.x1, meeting.x2);
     solution.addLine(
-        areaSumLine(steps.cubicTerm, steps.quadraticTerm, steps.linearTerm, steps.area, steps.sum));
-    if (!steps.area)
+        areaSumLine(area.cubicTerm, area.quadraticTerm, area.linearTerm, area.area, area.sum));
+    if (!area.area)
         solution.addLine(areaOverflowText());
     return solution;
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The intersection program's own texts.
 namespace crossplot {
 
@@ -25,7 +27,10 @@ QString graphDescription(float a, float b, float c, float k, float m, const Cros
 /// integral of g(x) − f(x) between them by the three terms of its antiderivative, ending in
 /// the number the result box shows. Where the area is refused it ends in the warning's
 /// words: no roots (D < 0), a straight parabola (a = 0), a value beyond the single range.
-Solution areaSolution(float a, float b, float c, float k, float m);
+/// crossing is where the curves meet, as findCrossing finds it, and steps the area's steps
+/// between the meeting points, as areaSteps takes them, where they meet twice.
+Solution areaSolution(float a, float b, float c, float k, float m, const Crossing &crossing,
+                      const std::optional<AreaSteps> &steps);
 
 /// Why the area command shows no area when the curves enclose no figure.
 QString noFigureText();

@@ -4,28 +4,21 @@
 #pragma once
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/figure.h"
 
-#include <vector>
+#include <memory>
 
-/// The singles a graph command read from a window's input boxes, in the order of its
-/// layout table.
-using GraphInputs = std::vector<float>;
-
-/// One graph command's drawing, kept as what it was drawn from: the routine and the singles
-/// it read, and the routine that shades its figure beneath it, once the area command has
-/// shaded it. The routines draw the same figure into any canvas, every time.
+/// One graph as the picture keeps it: the figure it draws, shared with whatever else keeps
+/// the graph, and whether the area command has shaded its figure beneath it.
 struct KeptDrawing {
-    void (*draw)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
-    GraphInputs inputs;
-    /// Tints the figure whose area the graph's area command computes; nullptr while the
-    /// graph is not shaded.
-    void (*shade)(Canvas &canvas, const GraphInputs &inputs) = nullptr;
+    std::shared_ptr<const Figure> figure;
+    bool shaded = false;
 
     /// Draws the shading, if any, and the graph over it into canvas.
     void drawInto(Canvas &canvas) const
     {
-        if (shade)
-            shade(canvas, inputs);
-        draw(canvas, inputs);
+        if (shaded)
+            figure->shade(canvas);
+        figure->draw(canvas);
     }
 };

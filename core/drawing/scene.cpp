@@ -9,6 +9,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+
+// The world window before the graph, and the device pixels it overwrote as runs along rows,
+// with what they held before.
+struct Scene::Overwritten {
+    std::optional<WorldWindow> window;
+    // The image's scaling when they were taken: after the device pixel ratio changed, they
+    // no longer lie where they were.
+    int scaling = 0;
+    struct Run {
+        int row = 0;
+        int column = 0;
+        int length = 0;
+    };
+    struct Pixels {
+        std::vector<Run> runs;
+        std::vector<QRgb> pixels;
+    };
+    // Shared by copies, which never change them; none where the graph changed none, as a
+    // graph drawn again over itself does.
+    std::shared_ptr<const Pixels> pixels;
+};
+
+Scene::~Scene() = default;
+Scene::Scene(const Scene &other) = default;
+Scene &Scene::operator=(const Scene &other) = default;
 
 Scene::Scene()
 {
@@ -44,13 +70,13 @@ void Scene::draw(const KeptDrawing &drawing)
     drawKept(m_drawings.back());
 }
 
-void Scene::shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs))
+void Scene::shadeLast()
 {
-    if (m_drawings.empty() || m_drawings.back().shade || !shade)
+    if (m_drawings.empty() || m_drawings.back().shaded)
         return;
     // The graph comes off, and goes on again over its shading.
     restoreLast();
-    m_drawings.back().shade = shade;
+    m_drawings.back().shaded = true;
     drawKept(m_drawings.back());
 }
 
@@ -69,12 +95,6 @@ void Scene::clear()
     m_window.reset();
     if (!m_image.isNull())
         m_image.fill(Canvas::background);
-}
-
-void Scene::replay(Canvas &canvas) const
-{
-    for (const KeptDrawing &drawing : m_drawings)
-        drawing.drawInto(canvas);
 }
 
 void Scene::drawKept(const KeptDrawing &drawing)

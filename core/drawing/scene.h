@@ -17,12 +17,11 @@
 
 class PictureSession;
 
-/// The drawn picture as a document: the graphs drawn so far, the world window the last of
-/// them set, and the backing image that keeps everything drawn at the device pixel ratio of
-/// the screen that shows it. Only taking graphs back (undoLast(), clear()) takes anything
-/// off it. The canvas control shows a scene and keeps its size in step with its drawing
-/// area; the export draws it again as a vector drawing. A copy keeps the picture as it is
-/// when copied.
+/// The drawn picture: the graphs drawn so far, the world window the last of them set, and
+/// the backing image that keeps everything drawn at the device pixel ratio of the screen
+/// that shows it. Only taking graphs back (undoLast(), clear()) takes anything off it. The
+/// document keeps its scene at the size of the canvas that shows it; the export draws it
+/// again as a vector drawing. A copy keeps the picture as it is when copied.
 ///
 /// For each graph the scene keeps the device pixels it overwrote, so that taking the last
 /// graph back writes them back, whatever number of graphs lies beneath: neither drawing nor
@@ -30,6 +29,9 @@ class PictureSession;
 class Scene {
 public:
     Scene();
+    ~Scene();
+    Scene(const Scene &other);
+    Scene &operator=(const Scene &other);
 
     /// Sets the size of the drawing area in logical pixels and the device pixel ratio the
     /// image is kept at. The image only grows: it stays at least as large as the area has
@@ -56,13 +58,13 @@ public:
 
     /// Draws a graph (its shading first, when it has one) over what is already drawn, and
     /// keeps it, so that the whole picture can be drawn again into another canvas (a vector
-    /// drawing) with replay().
+    /// drawing) from drawings().
     void draw(const KeptDrawing &drawing);
 
-    /// Shades the last graph with shade: the image then holds what it would hold had that
+    /// Shades the last graph's figure: the image then holds what it would hold had that
     /// graph been drawn shaded. Nothing changes when there is no graph or the last one is
     /// shaded already.
-    void shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs));
+    void shadeLast();
 
     /// Takes the last graph back with its shading: the image and the world window are then
     /// as they were before it was drawn. Nothing changes when there is no graph.
@@ -71,9 +73,6 @@ public:
     /// Takes every graph back: the drawing area is as blank as before the first, with no
     /// world window.
     void clear();
-
-    /// Draws every kept graph into canvas, in the order they were drawn here.
-    void replay(Canvas &canvas) const;
 
     /// The graphs drawn so far, oldest first.
     const std::vector<KeptDrawing> &drawings() const { return m_drawings; }
@@ -86,26 +85,8 @@ public:
     PictureSession session();
 
 private:
-    // What drawing one graph changed: the world window before it, and the device pixels it
-    // overwrote as runs along rows, with what they held before.
-    struct Overwritten {
-        std::optional<WorldWindow> window;
-        // The image's scaling when they were taken: after the device pixel ratio changed,
-        // they no longer lie where they were.
-        int scaling = 0;
-        struct Run {
-            int row = 0;
-            int column = 0;
-            int length = 0;
-        };
-        struct Pixels {
-            std::vector<Run> runs;
-            std::vector<QRgb> pixels;
-        };
-        // Shared by copies, which never change them; none where the graph changed none, as
-        // a graph drawn again over itself does.
-        std::shared_ptr<const Pixels> pixels;
-    };
+    // What drawing one graph changed, to be written back when it is taken back.
+    struct Overwritten;
 
     // Keeps the backing image at least as large as the drawing area, at the scene's device
     // pixel ratio, carrying over what it already holds.

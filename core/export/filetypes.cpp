@@ -3,8 +3,9 @@
 
 #include "core/export/filetypes.h"
 
+#include "core/export/graphexport.h"
+
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -18,21 +19,20 @@ const std::array types{
         .format = Format::Png,
         .suffix = "png",
         .filter = "Рисунок PNG (*.png)",
-        .data = [](const SavedGraph &graph, const Progress &) { return pngData(graph.scene); }},
+        .data = [](const Page &page, const Progress &) { return pngData(page.scene); }},
     FileType{.format = Format::Svg,
              .suffix = "svg",
              .filter = "Векторный рисунок SVG (*.svg)",
              .data =
-                 [](const SavedGraph &graph, const Progress &progress) {
-                     return svgData(graph.scene, graph.title, graph.caption, progress);
+                 [](const Page &page, const Progress &progress) {
+                     return svgData(page, progress);
                  }},
     FileType{.format = Format::Pdf,
              .suffix = "pdf",
              .filter = "Документ PDF (*.pdf)",
              .data =
-                 [](const SavedGraph &graph, const Progress &progress) {
-                     return pdfData(graph.scene, graph.title, graph.caption, graph.captionFont,
-                                    progress, graph.solution);
+                 [](const Page &page, const Progress &progress) {
+                     return pdfData(page, progress);
                  }},
 };
 
@@ -94,11 +94,9 @@ Format formatOfFilter(const QString &filter)
     return types[std::max<qsizetype>(saveFilters().indexOf(filter), 0)].format;
 }
 
-QString suggestedName(Format format)
+QString suggestedName(const QString &command, Format format)
 {
-    QString name = QGuiApplication::desktopFileName().section(QLatin1Char('.'), -1);
-    if (name.isEmpty())
-        name = QStringLiteral("graph");
+    const QString name = command.isEmpty() ? QStringLiteral("graph") : command;
     return name + QLatin1Char('.') + suffixOf(format);
 }
 

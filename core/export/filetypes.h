@@ -3,34 +3,20 @@
 
 #pragma once
 
-#include "core/export/graphexport.h"
+#include "core/export/page.h"
 
 #include <QByteArray>
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <span>
 
-class Scene;
-
 /// The types a graph is saved in, one row each: everything the save dialog, the detection of
 /// a type by its extension, the writing and the warnings know of a type comes from it.
 namespace graphexport {
 
 enum class Format { Png, Svg, Pdf };
-
-/// What a saved file is drawn from: the picture, the title a vector drawing carries, what
-/// it says of the graph (an SVG's description, a page's caption, in the window's font), and
-/// the worked solution a page carries under its caption.
-struct SavedGraph {
-    const Scene &scene;
-    QString title;
-    QString caption;
-    QFont captionFont;
-    QString solution;
-};
 
 /// One type a graph is saved in.
 struct FileType {
@@ -40,7 +26,7 @@ struct FileType {
     /// The save dialog's choice of this type, in UTF-8.
     const char *filter;
     /// The file's data; empty when progress stopped it.
-    QByteArray (*data)(const SavedGraph &graph, const Progress &progress);
+    QByteArray (*data)(const Page &page, const Progress &progress);
 };
 
 /// Every type, in the order the save dialog offers them; the first is chosen at first.
@@ -69,9 +55,9 @@ QStringList saveFilters();
 /// The type of the filter chosen, the first type where it is none of them.
 Format formatOfFilter(const QString &filter);
 
-/// The name a saved graph is offered under, with the extension of format: the program's
-/// own, the last part of its menu entry's id.
-QString suggestedName(Format format);
+/// The name a saved graph of the program with the given command is offered under: the
+/// command, with the extension of format.
+QString suggestedName(const QString &command, Format format);
 
 /// The reason for a file name whose extension, suffix, names none of the formats.
 QString unknownExtensionReason(const QString &suffix);

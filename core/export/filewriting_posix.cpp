@@ -4,7 +4,7 @@
 // Writing a file safely where the system speaks POSIX: the reasons a write fails come from
 // errno, and each one a user meets is said in Russian.
 
-#include "core/export/graphexport.h"
+#include "core/export/filewriting.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // Writing a file safely through Qt alone, where the system's errors are not POSIX ones
 // (Windows) or where the programs write no file (a browser downloads instead).
 
-#include "core/export/graphexport.h"
+#include "core/export/filewriting.h"
 
 #include <QSaveFile>
 

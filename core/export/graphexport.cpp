@@ -53,7 +53,7 @@ bool drawScene(QPainter &painter, const Scene &scene, const Progress &progress, 
 }
 
 QByteArray svgOf(const Scene &scene, const QString &title, const QString &description,
-                 const Progress &progress = {})
+                 const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -85,10 +85,10 @@ const QString svgType = QStringLiteral("image/svg+xml");
 // for a hundred graphs that takes a third of a second, which only a paste should cost.
 class GraphMimeData : public QMimeData {
 public:
-    GraphMimeData(const Scene &scene, QString title, QString description)
-        : m_scene(scene), m_title(std::move(title)), m_description(std::move(description))
+    explicit GraphMimeData(const Page &page)
+        : m_scene(page.scene), m_title(page.title), m_description(page.caption)
     {
-        setImageData(scene.shownImage());
+        setImageData(m_scene.shownImage());
     }
 
     QStringList formats() const override { return QMimeData::formats() << svgType; }
@@ -104,7 +104,7 @@ protected:
         if (type != svgType)
             return QMimeData::retrieveData(type, metaType);
         if (m_svg.isEmpty())
-            m_svg = svgOf(m_scene, m_title, m_description);
+            m_svg = svgOf(m_scene, m_title, m_description, {});
         return m_svg;
     }
 
@@ -126,39 +126,40 @@ QByteArray pngData(const Scene &scene)
     return data;
 }
 
-QByteArray svgData(const Scene &scene, const QString &title, const QString &description,
-                   const Progress &progress)
+QByteArray svgData(const Page &page, const Progress &progress)
 {
-    return svgOf(scene, title, description, progress);
+    return svgOf(page.scene, page.title, page.caption, progress);
 }
 
-QMimeData *clipboardData(const Scene &scene, const QString &title, const QString &description)
+QMimeData *clipboardData(const Page &page)
 {
-    return new GraphMimeData(scene, title, description);
+    return new GraphMimeData(page);
 }
 
-bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &caption,
-               const QFont &captionFont, const Progress &progress, const QString &solution,
-               int copies, bool grey)
+bool paintPage(QPagedPaintDevice &device, const Page &page, const Progress &progress, int copies,
+               bool grey)
 {
+    const Scene &scene = page.scene;
+    const QString &caption = page.caption;
+    const QString &solution = page.solution;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     copies = std::max(copies, 1);
     const int dpi = device.logicalDpiY();
-    const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
+    const QRectF paper(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
     // The caption in the given font at 12 points, wrapped to the page's width; the solution
     // under it, its heading in bold and its lines at 10 points, so that the graph keeps its
     // size.
-    QFont font = captionFont;
+    QFont font = page.captionFont;
     font.setPointSizeF(12.0);
     QFont heading = font;
     heading.setBold(true);
-    QFont steps = captionFont;
+    QFont steps = page.captionFont;
     steps.setPointSizeF(10.0);
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QRectF bounds(0, 0, page.width(), page.height());
+    const QRectF bounds(0, 0, paper.width(), paper.height());
     const auto measure = [&](const QFont &with, const QString &text) {
         painter.setFont(with);
         return text.isEmpty() ? 0.0 : painter.boundingRect(bounds, text, wrapping).height();
@@ -172,16 +173,16 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
     const double gap = textHeight == 0.0 ? 0.0 : dpi / 4.0; // a quarter inch
     // The graph as large as fits above the text, the two together centred on the page.
     const QSizeF area(scene.areaSize());
-    const double room = std::max(page.height() - textHeight - gap, 1.0);
-    const double scale = std::min(page.width() / area.width(), room / area.height());
+    const double room = std::max(paper.height() - textHeight - gap, 1.0);
+    const double scale = std::min(paper.width() / area.width(), room / area.height());
     const QSizeF graph = area * scale;
-    const double top = page.top() + (page.height() - graph.height() - gap - textHeight) / 2.0;
-    const QPointF corner(page.left() + (page.width() - graph.width()) / 2.0, top);
+    const double top = paper.top() + (paper.height() - graph.height() - gap - textHeight) / 2.0;
+    const QPointF corner(paper.left() + (paper.width() - graph.width()) / 2.0, top);
     const auto write = [&](const QFont &with, const QString &text, double height, double &y) {
         if (text.isEmpty())
             return;
         painter.setFont(with);
-        painter.drawText(QRectF(page.left(), y, page.width(), height), text, wrapping);
+        painter.drawText(QRectF(paper.left(), y, paper.width(), height), text, wrapping);
         y += height;
     };
     // Each copy is a page of its own, told as one part of the whole work.
@@ -208,29 +209,25 @@ bool paintPage(QPagedPaintDevice &device, const Scene &scene, const QString &cap
     return painter.end();
 }
 
-QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
-                   const QFont &captionFont, const Progress &progress, const QString &solution)
+QByteArray pdfData(const Page &page, const Progress &progress)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                          QPageLayout::Millimeter);
-    // QPdfWriter's own resolution.
-    constexpr int dotsPerInch = 1200;
-    return pdfData(scene, title, caption, captionFont, a4, dotsPerInch, progress, solution);
+    // At QPdfWriter's own resolution.
+    return pdfData(page, {.layout = a4, .dotsPerInch = 1200}, progress);
 }
 
-QByteArray pdfData(const Scene &scene, const QString &title, const QString &caption,
-                   const QFont &captionFont, const QPageLayout &page, int dotsPerInch,
-                   const Progress &progress, const QString &solution, int copies, bool grey)
+QByteArray pdfData(const Page &page, const PrintSetup &setup, const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(title);
-    writer.setCreator(title);
-    writer.setResolution(dotsPerInch);
-    writer.setPageLayout(page);
-    if (!paintPage(writer, scene, caption, captionFont, progress, solution, copies, grey))
+    writer.setTitle(page.title);
+    writer.setCreator(page.title);
+    writer.setResolution(setup.dotsPerInch);
+    writer.setPageLayout(setup.layout);
+    if (!paintPage(writer, page, progress, setup.copies, setup.grey))
         return {};
     buffer.close();
     return data;

@@ -3,7 +3,7 @@
 
 #include "core/startup/application.h"
 
-#include "core/export/graphexport.h"
+#include "core/export/filewriting.h"
 #include "core/startup/platform.h"
 #include "core/window/fonts.h"
 

@@ -7,6 +7,7 @@
 #include "core/startup/commandline.h"
 #include "core/startup/startupguard.h"
 #include "core/window/formulawindow.h"
+#include "core/window/plotprogram.h"
 
 #include <QApplication>
 

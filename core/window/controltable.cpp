@@ -4,7 +4,7 @@
 #include "core/window/controltable.h"
 
 #include "core/drawing/graphdescription.h"
-#include "core/drawing/picture.h"
+#include "core/window/picture.h"
 #include "core/window/captionlabel.h"
 #include "core/window/inputwarnings.h"
 #include "core/window/messagebox.h"
@@ -140,7 +140,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlSpec::TextBox: {
         auto *box = new QLineEdit(parent);
         box->setAlignment(alignmentOf(spec.alignment));
-        box->setProperty(quantityProperty, caption);
+        box->setProperty(quantityProperty, QString::fromUtf8(spec.quantity));
         box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         box->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
         // A pasted text is taken whole and judged whole: a cut-off number would be another

@@ -23,15 +23,18 @@ struct Twips {
 struct ControlSpec {
     enum Kind { Label, TextBox, Button, Canvas };
     enum Alignment { Left, Centred };
-    /// What a control is for in a program's window: an input box (read in the table's
-    /// order), the box that shows the area, or the button of a command.
+    /// What a control is for in a program's window: an input box (read by the quantity it
+    /// holds), the box that shows the area, or the button of a command.
     enum Role { Plain, Input, Result, GraphCommand, AreaCommand, ExitCommand };
 
     const char *name = "";
     Kind kind = Label;
     Role role = Plain;
-    /// Labels and buttons: the caption. Text boxes: the quantity held, as warnings name it.
+    /// Labels and buttons: the caption.
     const char *caption = "";
+    /// Text boxes: the quantity held, by which the program takes an input's value and
+    /// warnings name the box.
+    const char *quantity = "";
     Twips place{};
     FontSpec font{};
     Alignment alignment = Left;

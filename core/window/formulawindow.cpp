@@ -6,21 +6,23 @@
 
 #include "core/window/formulawindow.h"
 
-#include "core/drawing/picture.h"
-#include "core/export/exporttexts.h"
+#include "core/document/graphdocument.h"
+#include "core/drawing/graphdescription.h"
 #include "core/numbers/numbertext.h"
+#include "core/window/canvascommands.h"
 #include "core/window/inputwarnings.h"
 #include "core/window/messagebox.h"
+#include "core/window/picture.h"
+#include "core/window/plotprogram.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
-    : QWidget(parent), m_program(program)
+    : QWidget(parent), m_program(program),
+      m_document(new GraphDocument(program.makeGraph, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -66,83 +68,68 @@ FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
     }
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->raise();
-    addGraphCommands();
-    addResultCommands();
+
+    // The canvas shows the document and keeps it at the size of its drawing area.
+    connect(m_picture, &Picture::areaChanged, m_document, &GraphDocument::setArea);
+    m_picture->showDocument(m_document);
+    m_picture->reportArea();
+    connect(m_document, &GraphDocument::graphsChanged, this, &FormulaWindow::describeGraph);
+    m_commands = new CanvasCommands(program, this, m_picture, m_result, m_document);
 }
+
+FormulaWindow::~FormulaWindow() = default;
 
 // «Построить график»: the program's graph of the numbers in the input boxes, over what is
 // already drawn.
 void FormulaWindow::graphCommand()
 {
-    std::optional<GraphInputs> inputs = readInputBoxes();
+    const std::optional<GraphInputs> inputs = readInputBoxes();
     if (!inputs)
         return;
-    m_picture->draw({m_program.drawGraph, *inputs});
-    followLastGraph();
+    m_picture->reportArea();
+    m_document->keep(*inputs);
 }
-
-namespace {
-
-// The area, when there is one within the single range.
-std::optional<float> shownArea(const AreaResult &result)
-{
-    if (result.area && std::isfinite(*result.area))
-        return result.area;
-    return std::nullopt;
-}
-
-} // namespace
 
 // «Вычислить площадь»: the area of the figure the last graph encloses, and that figure
 // shaded beneath the graph when the user asked for it. A screen reader finds how it was
 // found in the result box's description, before any warning is read.
 void FormulaWindow::areaCommand()
 {
+    const GraphRecord *last = m_document->lastRecord();
     // With no graph there is no solution: the box says again what it is.
-    m_result->setAccessibleDescription(m_solution ? m_solution->text() : m_resultDescription);
-    // The solution copied is that of the area the box now shows.
-    m_copySolution->setEnabled(m_solution.has_value());
-    const AreaResult result = area();
+    m_result->setAccessibleDescription(last ? last->solution.text() : m_resultDescription);
+    m_commands->offerSolution();
+    // Before the first graph, the area of no figure: 0.
+    const AreaResult result = last ? last->area : AreaResult{.area = 0.0f};
     showArea(result);
-    if (lastGraph() && shownArea(result) && m_shadeFigure->isChecked())
-        m_picture->shadeLast(m_program.shadeFigure);
+    if (last && result.shown() && m_commands->shadesFigures()) {
+        m_picture->reportArea();
+        m_document->shadeLast();
+    }
 }
 
 std::optional<GraphInputs> FormulaWindow::readInputBoxes()
 {
     GraphInputs values;
-    values.reserve(m_inputs.size());
     for (QLineEdit *box : m_inputs) {
+        const QString quantity = box->property(quantityProperty).toString();
         const Conversion conversion = TextToSingle(box->text());
         if (!conversion) {
             showWarning(this, inputProblemTitle(),
-                        inputProblemText(box->property(quantityProperty).toString(), box->text(),
-                                         conversion.error));
+                        inputProblemText(quantity, box->text(), conversion.error));
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
             return std::nullopt;
         }
-        values.push_back(conversion.value);
+        values.set(quantity, conversion.value);
     }
     return values;
 }
 
-AreaResult FormulaWindow::area() const
+void FormulaWindow::describeGraph()
 {
-    const GraphInputs *graph = lastGraph();
-    if (!graph)
-        return {.area = 0.0f};
-    return m_program.area(*graph);
-}
-
-const GraphInputs *FormulaWindow::lastGraph() const
-{
-    const std::vector<KeptDrawing> &drawings = m_picture->scene().drawings();
-    return drawings.empty() ? nullptr : &drawings.back().inputs;
-}
-
-void FormulaWindow::describeGraph(const QString &description)
-{
+    const GraphRecord *last = m_document->lastRecord();
+    const QString description = last ? last->description : emptyGraphDescription();
     // A new description is announced by the widget itself.
     if (m_picture->accessibleDescription() != description) {
         m_picture->setAccessibleDescription(description);
@@ -152,45 +139,12 @@ void FormulaWindow::describeGraph(const QString &description)
     QAccessible::updateAccessibility(&event);
 }
 
-namespace {
-
-QString refusalOf(const AreaResult &result)
-{
-    return result.refusal.isEmpty() ? areaOverflowText() : result.refusal;
-}
-
-} // namespace
-
 void FormulaWindow::showArea(const AreaResult &result)
 {
-    if (const std::optional<float> area = shownArea(result)) {
+    if (const std::optional<float> area = result.shown()) {
         m_result->setText(NumberToText(*area));
         return;
     }
     m_result->clear();
-    showWarning(this, areaProblemTitle(), refusalOf(result));
-}
-
-void FormulaWindow::describePageArea(const AreaResult &result)
-{
-    const std::optional<float> area = shownArea(result);
-    m_pageArea = area ? pageAreaText(NumberToText(*area)) : refusalOf(result);
-}
-
-QString FormulaWindow::caption() const
-{
-    // The area of the graph described, as the area command finds it, not whatever the box
-    // shows or may have been typed into it since.
-    return pageCaption(m_picture->accessibleDescription(), m_pageArea);
-}
-
-QString FormulaWindow::solutionText() const
-{
-    return m_solution ? m_solution->text() : QString();
-}
-
-QString FormulaWindow::drawingTitle() const
-{
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? saveDialogTitle() : name;
+    showWarning(this, areaProblemTitle(), result.refusal);
 }

@@ -1,29 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window in a browser: the page is the window, saving is a download, and printing is
-// the browser's own.
+// The window in a browser: the page is the window.
 
 #include "core/window/formulawindow.h"
-
-#include "core/drawing/picture.h"
-#include "core/export/exporttexts.h"
-#include "core/export/filetypes.h"
-#include "core/window/browserdialog.h"
-
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMenu>
-#include <QTimer>
-
-#include <emscripten.h>
-
-// Hands the page's script (web/program.html) a PDF document to print.
-// clang-format off
-EM_JS(void, calculusplots_print_pdf, (const char *data, int size), {
-    printDocument(HEAPU8.slice(data, data + size), "application/pdf");
-});
-// clang-format on
 
 void FormulaWindow::frameWindow()
 {
@@ -31,53 +11,4 @@ void FormulaWindow::frameWindow()
     // page's title names it.
     setWindowFlag(Qt::FramelessWindowHint);
     move(0, 0);
-}
-
-void FormulaWindow::offerGraphMenu()
-{
-    // The menu pops up and its commands answer through their actions: the browser's Qt runs
-    // no nested loop, in which a menu's exec() would wait. It opens once the click that asked
-    // for it has been handled, as the page raises the window under the mouse only then and
-    // would cover a menu opened before.
-    m_picture->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_picture, &QWidget::customContextMenuRequested, this, [this](const QPoint &place) {
-        const QPoint at = m_picture->mapToGlobal(place);
-        QTimer::singleShot(0, m_picture, [this, at] {
-            auto *menu = new QMenu(m_picture);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->addActions(m_picture->actions());
-            menu->popup(at);
-        });
-    });
-}
-
-void FormulaWindow::saveGraph()
-{
-    // A browser saves by downloading: the type is chosen here, the place by the browser.
-    // The question opens once the canvas's context menu, which may have given the command,
-    // has closed, and answers through its signal, as the browser's Qt runs no nested loop.
-    QTimer::singleShot(0, this, [this] {
-        auto *question = new QInputDialog(this);
-        question->setWindowTitle(saveDialogTitle());
-        question->setLabelText(saveTypeQuestion());
-        question->setComboBoxItems(graphexport::saveFilters());
-        question->setTextValue(graphexport::saveFilters().value(0));
-        question->setComboBoxEditable(false);
-        connect(question, &QInputDialog::textValueSelected, this, [this](const QString &type) {
-            const graphexport::Format format = graphexport::formatOfFilter(type);
-            QFileDialog::saveFileContent(graphData(format), graphexport::suggestedName(format));
-        });
-        openInBrowser(question);
-    });
-}
-
-void FormulaWindow::printGraph()
-{
-    // The page a saved PDF holds, handed to the page's script, which shows it in a frame of
-    // its own and asks the browser to print that frame: the browser's print dialog chooses
-    // the printer, or a file.
-    const QByteArray page = graphData(graphexport::Format::Pdf);
-    if (page.isEmpty())
-        return; // stopped by the user: nothing to print
-    calculusplots_print_pdf(page.constData(), int(page.size()));
 }

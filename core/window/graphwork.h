@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/export/graphexport.h"
+#include "core/export/page.h"
 
 #include <QProgressDialog>
 

@@ -4,6 +4,7 @@
 #include "core/window/inputwarnings.h"
 
 #include "core/text/invisiblecharacters.h"
+#include "core/text/rangetexts.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ QString quotedText(const QString &text)
                                 : QChar(0x27e8) + characterCode(character.code) + QChar(0x27e9);
     }
     return QChar(0x00ab) + shown + QChar(0x00bb);
-}
-
-QString largestAcceptedNumber()
-{
-    return LargestSingleText();
 }
 
 QString inputProblemTitle()
@@ -75,9 +71,3 @@ QString areaProblemTitle()
     return QStringLiteral("Ошибка вычисления");
 }
 
-QString areaOverflowText()
-{
-    return QStringLiteral("Площадь слишком велика по модулю и не может быть показана: "
-                          "допустимы числа от -%1 до %1.")
-        .arg(largestAcceptedNumber());
-}

@@ -16,10 +16,6 @@
 /// more than 40 characters is cut after the 40th with an ellipsis.
 QString quotedText(const QString &text);
 
-/// The largest magnitude a text box accepts, as warnings quote it: 3.4028235e+38, the
-/// shortest text that reads as the largest single.
-QString largestAcceptedNumber();
-
 /// The title of a warning about a text box.
 QString inputProblemTitle();
 
@@ -30,6 +26,5 @@ QString inputProblemText(const QString &quantity, const QString &text, Conversio
 /// held length characters, more than the longest text it takes.
 QString inputTooLongText(const QString &quantity, qsizetype length, qsizetype longest);
 
-/// The title and text of the warning about an area beyond the single range.
+/// The title of the warning about an area that is not shown.
 QString areaProblemTitle();
-QString areaOverflowText();

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "core/drawing/picture.h"
+#include "core/document/graphdocument.h"
 #include "core/window/controltable.h"
+#include "core/window/picture.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -43,6 +44,8 @@ public:
         return m_form->findChild<QPushButton *>(QString::fromLatin1(name));
     }
     Picture *picture() const { return m_form->findChild<Picture *>("Picture1"); }
+    /// The picture the canvas shows: its kept graphs and the image they are drawn into.
+    const Scene &scene() const { return picture()->document()->scene(); }
 
     /// Replaces the text of each input box in the layout's order, the first first, by
     /// typing it.
@@ -72,8 +75,8 @@ public:
     /// neighbours within reach, is red.
     bool redNear(float x, float y, int reach = 1) const
     {
-        const QImage &image = picture()->scene().image();
-        const std::optional<QPoint> p = picture()->worldMap().toPixel(x, y);
+        const QImage &image = scene().image();
+        const std::optional<QPoint> p = scene().worldMap().toPixel(x, y);
         const qreal ratio = image.devicePixelRatio();
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
@@ -87,8 +90,8 @@ public:
     /// How many pixels of the column at world x are red.
     int redInColumn(float x) const
     {
-        const QImage &image = picture()->scene().image();
-        const int column = picture()->worldMap().toPixel(x, 0.0)->x();
+        const QImage &image = scene().image();
+        const int column = scene().worldMap().toPixel(x, 0.0)->x();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             n += image.valid(column, y) && image.pixel(column, y) == 0xffff0000;

@@ -11,7 +11,8 @@
 // its frame; then for each world point X Y the pixel a graph command draws it at,
 // "point X Y LEFT TOP". The window is built offscreen and never seen.
 
-#include "core/drawing/picture.h"
+#include "core/document/graphdocument.h"
+#include "core/window/picture.h"
 #include "core/window/fonts.h"
 #include "core/window/formulawindow.h"
 #include "plotprograms.h"
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
             graphButton = form->findChild<QPushButton *>(name);
     }
     graphButton->click();
-    const WorldMap map = picture->worldMap();
+    const WorldMap map = picture->document()->scene().worldMap();
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::optional<double> x = number(argv[i]);
         const std::optional<double> y = number(argv[i + 1]);

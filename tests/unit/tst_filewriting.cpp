@@ -3,7 +3,7 @@
 
 #include "support/testsupport.h"
 
-#include "core/export/graphexport.h"
+#include "core/export/filewriting.h"
 #include "core/startup/application.h"
 #include "plotprograms.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/numbers/numbertext.h"
+#include "core/text/rangetexts.h"
 #include "core/window/inputwarnings.h"
 
 #include <QTest>

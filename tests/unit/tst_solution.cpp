@@ -9,7 +9,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 // The worked solutions of both programs against the exact reference's, line by line: the
 // steps' values in the programs' precision and order, the last number the one the result box
@@ -47,21 +49,27 @@ void TestSolution::shouldWorkAsTheReference()
     QFETCH(QStringList, expected);
 
     const PlotProgram *description = plotProgramNamed(program);
-    QVERIFY(description && description->solution);
+    QVERIFY(description && description->makeGraph);
+    // The typed texts are those of the boxes Text1, Text2, … in turn.
     GraphInputs inputs;
-    for (const QString &text : typed) {
-        const Conversion conversion = TextToSingle(text, QLocale::c());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const Conversion conversion = TextToSingle(typed[i], QLocale::c());
         QVERIFY(conversion);
-        inputs.push_back(conversion.value);
+        const QByteArray box = "Text" + QByteArray::number(i + 1);
+        const auto spec = std::find_if(description->layout.begin(), description->layout.end(),
+                                       [&](const ControlSpec &row) { return box == row.name; });
+        QVERIFY(spec != description->layout.end() && spec->role == ControlSpec::Input);
+        inputs.set(QString::fromUtf8(spec->quantity), conversion.value);
     }
-    const QStringList lines = description->solution(inputs).lines();
+    const std::shared_ptr<const ProgramGraph> graph = description->makeGraph(inputs);
+    const QStringList lines = graph->solution().lines();
     for (int i = 0; i < std::min(lines.size(), expected.size()); ++i)
         QCOMPARE(lines[i], expected[i]);
     QCOMPARE(lines.size(), expected.size());
 
     // The last number is the result box's text; a refused area ends in the warning's words,
     // which the window's test compares with the warning itself.
-    const AreaResult result = description->area(inputs);
+    const AreaResult result = graph->area();
     if (result.area && std::isfinite(*result.area)) {
         const QString shown = NumberToText(*result.area).trimmed();
         QVERIFY2(lines.last().endsWith(QStringLiteral(" = ") + shown), qPrintable(lines.last()));

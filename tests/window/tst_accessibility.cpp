@@ -279,7 +279,7 @@ void TestAccessibility::shouldSayAMarkIsOnTheCanvasExactlyWhenItIsDrawn()
     QVERIFY(window.show(ProgramWindow::Exposed));
     window.type({"0", "0", "100", bound, bound});
     window.graph();
-    const QImage &image = window.picture()->scene().image();
+    const QImage &image = window.scene().image();
     bool red = false;
     for (int y = 0; y < image.height() && !red; ++y)
         for (int x = 0; x < image.width() && !red; ++x)

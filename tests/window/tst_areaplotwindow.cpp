@@ -42,8 +42,8 @@ void TestAreaplotWindow::shouldDrawGridParabolaAndBounds()
     window.type({"1", "0", "0", "0", "3"});
     window.graph();
 
-    const QImage &image = window.picture()->scene().image();
-    const WorldMap map = window.picture()->worldMap();
+    const QImage &image = window.scene().image();
+    const WorldMap map = window.scene().worldMap();
     // The bound at 3 is a red line across the full height; the one at 0 covers the y-axis.
     QCOMPARE(window.redInColumn(3.0f), image.height());
     QCOMPARE(window.redInColumn(0.0f), image.height());
@@ -75,7 +75,7 @@ void TestAreaplotWindow::shouldPaintOverEarlierGraphs()
     QVERIFY(window.redNear(2.0f, 4.0f));
     QVERIFY(window.redNear(-3.0f, -2.0f));
     // The second grid's axis and labels cross the first bound lines here and there.
-    const int height = window.picture()->scene().image().height();
+    const int height = window.scene().image().height();
     for (const float bound : {-4.0f, 1.0f})
         QVERIFY(window.redInColumn(bound) > height - 20);
     for (const float bound : {2.0f, 4.0f})
@@ -106,7 +106,7 @@ void TestAreaplotWindow::shouldDrawWhatIsVisibleOfHugeParabolas()
     window.graph();
     QVERIFY(catcher.texts.isEmpty());
     QVERIFY(window.redNear(-5.0f, 0.0f, 0));
-    QCOMPARE(window.redInColumn(-1.0f), window.picture()->scene().image().height());
+    QCOMPARE(window.redInColumn(-1.0f), window.scene().image().height());
 }
 
 QTEST_MAIN(TestAreaplotWindow)

@@ -196,10 +196,10 @@ void TestCanvasCommands::shouldTintEveryPixelInsideTheFigureAndNoneOutside()
     QVERIFY(window.show(ProgramWindow::Exposed));
     window.type(texts);
     window.graph();
-    const QImage plain = window.picture()->scene().shownImage();
+    const QImage plain = window.scene().shownImage();
     setShading(window, true);
     window.area();
-    const QImage shaded = window.picture()->scene().shownImage();
+    const QImage shaded = window.scene().shownImage();
     QCOMPARE(shaded.size(), plain.size());
     if (shaded.devicePixelRatio() != 1.0)
         QSKIP("the figures are derived for logical pixels, at a scale factor of 1");
@@ -268,14 +268,14 @@ void TestCanvasCommands::shouldShadeNothingWithoutAShownArea()
     setShading(window, shading);
     window.type(texts);
     window.graph();
-    const QImage plain = window.picture()->scene().shownImage();
-    const QByteArray svg = graphexport::svgData(window.picture()->scene(), "t", "d");
+    const QImage plain = window.scene().shownImage();
+    const QByteArray svg = graphexport::svgData({window.scene(), "t", "d"});
     MessageCatcher catcher;
     window.area();
     QCOMPARE(catcher.texts.isEmpty(), !warned);
-    QCOMPARE(window.picture()->scene().shownImage(), plain);
-    QCOMPARE(graphexport::svgData(window.picture()->scene(), "t", "d"), svg);
-    QVERIFY(!window.picture()->scene().drawings().back().shade);
+    QCOMPARE(window.scene().shownImage(), plain);
+    QCOMPARE(graphexport::svgData({window.scene(), "t", "d"}), svg);
+    QVERIFY(!window.scene().drawings().back().shaded);
 }
 
 void TestCanvasCommands::shouldShadeAGraphOnce()
@@ -287,14 +287,14 @@ void TestCanvasCommands::shouldShadeAGraphOnce()
     window.type(someGraph(program));
     window.graph();
     window.area();
-    const QImage once = window.picture()->scene().shownImage();
+    const QImage once = window.scene().shownImage();
     window.area();
-    QCOMPARE(window.picture()->scene().shownImage(), once);
+    QCOMPARE(window.scene().shownImage(), once);
 
     // The same graph drawn again and shaded in its turn tints the figure once more.
     window.graph();
     window.area();
-    const QImage twice = window.picture()->scene().shownImage();
+    const QImage twice = window.scene().shownImage();
     QVERIFY(twice != once);
 }
 
@@ -306,9 +306,9 @@ void TestCanvasCommands::shouldShadeTheSavedPicture()
     setShading(window, true);
     window.type(someGraph(program));
     window.graph();
-    const QByteArray plainSvg = graphexport::svgData(window.picture()->scene(), "t", "d");
+    const QByteArray plainSvg = graphexport::svgData({window.scene(), "t", "d"});
     window.area();
-    const Scene &scene = window.picture()->scene();
+    const Scene &scene = window.scene();
     QImage png;
     QVERIFY(png.loadFromData(graphexport::pngData(scene), "PNG"));
     png = png.convertToFormat(QImage::Format_RGB32);
@@ -316,7 +316,7 @@ void TestCanvasCommands::shouldShadeTheSavedPicture()
     QCOMPARE(png, scene.shownImage());
     // The figure's tint lies under the graph in the SVG drawing, with its translucency.
     QVERIFY(!plainSvg.contains("fill=\"#4080ff\""));
-    const QByteArray svg = graphexport::svgData(scene, "t", "d");
+    const QByteArray svg = graphexport::svgData({scene, "t", "d"});
     const qsizetype tint = svg.indexOf("fill=\"#4080ff\"");
     QVERIFY(tint >= 0);
     QVERIFY(svg.indexOf("fill-opacity=\"0.35", tint) >= 0);
@@ -351,14 +351,14 @@ void TestCanvasCommands::shouldUndoToThePixelsBeforeTheLastGraph()
     QVERIFY(window.show(ProgramWindow::Exposed));
     Picture *picture = window.picture();
     // What the canvas showed and said before each graph.
-    QList<QImage> images{picture->scene().shownImage()};
+    QList<QImage> images{picture->document()->scene().shownImage()};
     QStringList descriptions{picture->accessibleDescription()};
     for (qsizetype i = 0; i < graphs.size(); ++i) {
         window.type(graphs[i]);
         window.graph();
         setShading(window, shaded[i]);
         window.area();
-        images << picture->scene().shownImage();
+        images << picture->document()->scene().shownImage();
         descriptions << picture->accessibleDescription();
     }
     QImage blank(images.back().size(), QImage::Format_RGB32);
@@ -368,7 +368,7 @@ void TestCanvasCommands::shouldUndoToThePixelsBeforeTheLastGraph()
     const QString result = window.result();
     for (qsizetype i = graphs.size(); i-- > 0;) {
         command(window, "undoGraph")->trigger();
-        const QImage now = picture->scene().shownImage();
+        const QImage now = picture->document()->scene().shownImage();
         int differing = 0;
         for (int y = 0; y < now.height(); ++y)
             for (int x = 0; x < now.width(); ++x)
@@ -378,7 +378,7 @@ void TestCanvasCommands::shouldUndoToThePixelsBeforeTheLastGraph()
                                                 .arg(differing)
                                                 .arg(i + 1)));
         QCOMPARE(picture->accessibleDescription(), descriptions[i]);
-        QCOMPARE(picture->scene().drawings().size(), std::size_t(i));
+        QCOMPARE(picture->document()->scene().drawings().size(), std::size_t(i));
     }
     QCOMPARE(picture->accessibleDescription(), emptyGraphDescription());
     // The boxes and the result box stay as they were.
@@ -414,13 +414,13 @@ void TestCanvasCommands::shouldWorkFromTheGraphNowLast()
     window.area();
     QCOMPARE(window.result(), someArea);
     // The saved page describes the graph now last, with its area.
-    const QByteArray svg = graphexport::svgData(window.picture()->scene(), "t", "d");
-    QCOMPARE(window.picture()->scene().drawings().size(), std::size_t(1));
+    const QByteArray svg = graphexport::svgData({window.scene(), "t", "d"});
+    QCOMPARE(window.scene().drawings().size(), std::size_t(1));
     // Shading now shades the graph now last.
     setShading(window, true);
     window.area();
-    QVERIFY(window.picture()->scene().drawings().back().shade);
-    QVERIFY(graphexport::svgData(window.picture()->scene(), "t", "d") != svg);
+    QVERIFY(window.scene().drawings().back().shaded);
+    QVERIFY(graphexport::svgData({window.scene(), "t", "d"}) != svg);
     // Without any graph the area command finds the area of no figure, as at the start.
     const QString boxDescription = window.box("Text6")->accessibleDescription();
     command(window, "undoGraph")->trigger();
@@ -450,13 +450,13 @@ void TestCanvasCommands::shouldKeepCtrlZForTheTextBoxes()
     const QString typed = box->text();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(box->text() != typed);
-    QCOMPARE(window.picture()->scene().drawings().size(), std::size_t(2));
+    QCOMPARE(window.scene().drawings().size(), std::size_t(2));
 
     window.picture()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window.picture(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window.picture()->scene().drawings().size(), std::size_t(1));
+    QCOMPARE(window.scene().drawings().size(), std::size_t(1));
     QTest::keyClick(window.picture(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window.picture()->scene().drawings().size(), std::size_t(0));
+    QCOMPARE(window.scene().drawings().size(), std::size_t(0));
 }
 
 void TestCanvasCommands::shouldAskBeforeClearingMoreThanOneGraph_data()
@@ -487,23 +487,23 @@ void TestCanvasCommands::shouldAskBeforeClearingMoreThanOneGraph()
     QFETCH(bool, cleared);
     ProgramWindow window(program);
     QVERIFY(window.show(ProgramWindow::Exposed));
-    const QImage start = window.picture()->scene().shownImage();
+    const QImage start = window.scene().shownImage();
     setShading(window, true);
     window.type(someGraph(program));
     for (int i = 0; i < graphs; ++i) {
         window.graph();
         window.area();
     }
-    const QImage drawn = window.picture()->scene().shownImage();
+    const QImage drawn = window.scene().shownImage();
     const QString description = window.picture()->accessibleDescription();
     const QString result = window.result();
     QuestionAnswer answering(answer);
     command(window, "clearGraph")->trigger();
     QCOMPARE(answering.asked, asked.isEmpty() ? QStringList{} : QStringList{asked});
-    QCOMPARE(window.picture()->scene().shownImage(), cleared ? start : drawn);
+    QCOMPARE(window.scene().shownImage(), cleared ? start : drawn);
     QCOMPARE(window.picture()->accessibleDescription(),
              cleared ? emptyGraphDescription() : description);
-    QCOMPARE(window.picture()->scene().drawings().size(), std::size_t(cleared ? 0 : graphs));
+    QCOMPARE(window.scene().drawings().size(), std::size_t(cleared ? 0 : graphs));
     QCOMPARE(window.result(), result);
     QCOMPARE(window.box("Text1")->text(), someGraph(program).front());
     // A graph drawn after clearing is drawn as on a new canvas.
@@ -513,7 +513,7 @@ void TestCanvasCommands::shouldAskBeforeClearingMoreThanOneGraph()
         QVERIFY(fresh.show(ProgramWindow::Exposed));
         fresh.type(someGraph(program));
         fresh.graph();
-        QCOMPARE(window.picture()->scene().shownImage(), fresh.picture()->scene().shownImage());
+        QCOMPARE(window.scene().shownImage(), fresh.scene().shownImage());
     }
 }
 

@@ -75,10 +75,10 @@ void TestCrossplotWindow::shouldMarkWhereTheCurvesMeet()
     window.type({"1", "0", "0", "0", "4"});
     window.graph();
 
-    const int height = window.picture()->scene().image().height();
+    const int height = window.scene().image().height();
     QCOMPARE(window.redInColumn(-2.0f), height);
     QCOMPARE(window.redInColumn(2.0f), height);
-    QCOMPARE(verticalRedLines(window.picture()->scene().image()), 2);
+    QCOMPARE(verticalRedLines(window.scene().image()), 2);
     // The line y = 4 as a row of points, the parabola through the meeting points.
     for (const float x : {-4.9f, -3.0f, 0.0f, 3.0f, 4.9f})
         QVERIFY(window.redNear(x, 4.0f, 0));
@@ -121,7 +121,7 @@ void TestCrossplotWindow::shouldMarkWhereTwoLinesMeet()
     window.type(texts);
     window.graph();
     QCOMPARE(catcher.texts, QStringList());
-    QCOMPARE(fullHeightRedColumns(window.picture()->scene().image()), columns);
+    QCOMPARE(fullHeightRedColumns(window.scene().image()), columns);
 }
 
 void TestCrossplotWindow::shouldShowTheAreaBetweenTheMeetingPoints()
@@ -209,15 +209,15 @@ void TestCrossplotWindow::shouldSayWhyThereIsNoArea()
     window.graph();
     window.area();
     QCOMPARE(window.result(), " 10.66667");
-    const QImage before = window.picture()->scene().image();
+    const QImage before = window.scene().image();
 
     // The grid and both curves are drawn, and no vertical line but where two lines cross.
     MessageCatcher catcher;
     window.type(texts);
     window.graph();
     QCOMPARE(catcher.texts, QStringList());
-    QVERIFY(window.picture()->scene().image() != before);
-    QCOMPARE(verticalRedLines(window.picture()->scene().image()), 2 + newLines);
+    QVERIFY(window.scene().image() != before);
+    QCOMPARE(verticalRedLines(window.scene().image()), 2 + newLines);
 
     window.area();
     QCOMPARE(catcher.texts, QStringList{message});

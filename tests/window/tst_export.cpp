@@ -5,7 +5,7 @@
 #include "support/programwindow.h"
 #include "support/testsupport.h"
 
-#include "core/drawing/picture.h"
+#include "core/window/picture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -778,7 +778,7 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
     window.type(graphs(program).first());
     window.graph();
     const QImage before = shown(window);
-    const std::size_t drawings = window.picture()->scene().drawings().size();
+    const std::size_t drawings = window.scene().drawings().size();
 
     QTemporaryDir dir;
     QString path = dir.filePath("graph.png");
@@ -832,7 +832,7 @@ void TestExport::shouldLeaveEverythingAsItWasWhenASaveFails()
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  fileKept ? QStringList{QFileInfo(path).fileName()} : QStringList());
     QVERIFY(shown(window) == before);
-    QCOMPARE(window.picture()->scene().drawings().size(), drawings);
+    QCOMPARE(window.scene().drawings().size(), drawings);
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension_data()

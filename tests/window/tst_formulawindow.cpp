@@ -184,7 +184,7 @@ void TestFormulaWindow::shouldRefuseBadInput()
     QVERIFY(window.show(ProgramWindow::Active));
     window.type(firstGraph[program].first);
     window.graph();
-    const QImage before = window.picture()->scene().image();
+    const QImage before = window.scene().image();
 
     QStringList texts{"-1", "0", "9", "-1", "1"};
     texts[box - 1] = text;
@@ -197,7 +197,7 @@ void TestFormulaWindow::shouldRefuseBadInput()
         QCOMPARE(catcher.icons[0], QMessageBox::Warning);
         QCOMPARE(catcher.titles[0], "Ошибка ввода");
     }
-    QCOMPARE(window.picture()->scene().image(), before);
+    QCOMPARE(window.scene().image(), before);
     QLineEdit *bad = window.box(qPrintable(QString("Text%1").arg(box)));
     QCOMPARE(window.form()->focusWidget(), bad);
     QCOMPARE(bad->selectedText(), text);

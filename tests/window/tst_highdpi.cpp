@@ -80,7 +80,7 @@ void TestHighDpi::shouldScaleTheLayout()
     QCOMPARE(form->size(), QSize(824, 687));
     const Picture *picture = window.picture();
     QCOMPARE(picture->size(), QSize(441, 449));
-    QCOMPARE(picture->scene().image().size(), picture->areaSize() * ratio);
+    QCOMPARE(picture->document()->scene().image().size(), picture->areaSize() * ratio);
     const QImage shown = form->grab().toImage();
     QCOMPARE(shown.size(), QSize(824, 687) * ratio);
 }
@@ -134,9 +134,9 @@ void TestHighDpi::shouldDrawCrispPointsAndLinesInPlace()
     window.graph();
 
     const Picture *picture = window.picture();
-    const QImage &image = picture->scene().image();
+    const QImage &image = picture->document()->scene().image();
     const qreal ratio = image.devicePixelRatio();
-    const WorldMap map = picture->worldMap();
+    const WorldMap map = picture->document()->scene().worldMap();
 
     // Every red device pixel belongs to a logical pixel that is red all over: no blur,
     // no half-pixel offsets.
@@ -183,7 +183,7 @@ void TestHighDpi::shouldDrawOnTheWorldsEdges()
     window.type({"0", "0", "-8", "-5", "5"});
     window.graph();
 
-    const QImage &image = window.picture()->scene().image();
+    const QImage &image = window.scene().image();
     const qreal ratio = image.devicePixelRatio();
     const int lastColumn = devicePixels(436, ratio).first;
     const int lastRow = devicePixels(444, ratio).first;
@@ -232,7 +232,7 @@ void TestHighDpi::shouldDrawBothEdgesEquallyWide()
 
     // Red device pixels counted inwards from each edge, along a row (or a column) that no
     // axis, tick or number crosses: y = -4.5 is row 347, x = -2.5 column 109.
-    const QImage image = window.picture()->scene().image();
+    const QImage image = window.scene().image();
     const qreal ratio = image.devicePixelRatio();
     const int across = devicePixels(vertical ? 347 : 109, ratio).first;
     const int length = vertical ? image.width() : image.height();
@@ -283,9 +283,9 @@ void TestHighDpi::shouldShowFocusWithoutTintingTheGraph()
 
     // What is drawn is shown as it is, pixel for pixel; the focus shows outside it.
     const qreal ratio = focused.devicePixelRatio();
-    const QRect area(picture->contentsRect().topLeft() * ratio, picture->scene().image().size());
-    QCOMPARE(focused.copy(area), picture->scene().image());
-    QCOMPARE(unfocused.copy(area), picture->scene().image());
+    const QRect area(picture->contentsRect().topLeft() * ratio, picture->document()->scene().image().size());
+    QCOMPARE(focused.copy(area), picture->document()->scene().image());
+    QCOMPARE(unfocused.copy(area), picture->document()->scene().image());
     QVERIFY(focused != unfocused);
 
     QTest::keyClick(picture, Qt::Key_Tab);

@@ -155,7 +155,7 @@ void TestKeyboard::shouldPressTheFocusedButton()
     window.type(figure(program));
     if (button == "Command4")
         window.graph();
-    const QImage before = window.picture()->scene().image();
+    const QImage before = window.scene().image();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char *name : buttons)
         clicks.push_back(std::make_unique<QSignalSpy>(window.button(name), &QPushButton::clicked));
@@ -167,7 +167,7 @@ void TestKeyboard::shouldPressTheFocusedButton()
     for (std::size_t i = 0; i < buttons.size(); ++i)
         QCOMPARE(clicks[i]->count(), button == buttons[i] ? 1 : 0);
     // The press did what the button does.
-    QCOMPARE(window.picture()->scene().image() != before, button == "Command1");
+    QCOMPARE(window.scene().image() != before, button == "Command1");
     if (button == "Command4")
         QCOMPARE(window.result(), program == "areaplot" ? " 9" : " 10.66667");
 }
@@ -204,7 +204,7 @@ void TestKeyboard::shouldPressNothingWithEnterInATextBox()
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char *name : buttons)
         clicks.push_back(std::make_unique<QSignalSpy>(window.button(name), &QPushButton::clicked));
-    const QImage before = window.picture()->scene().image();
+    const QImage before = window.scene().image();
     QLineEdit *edit = window.box(qPrintable(box));
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
@@ -212,7 +212,7 @@ void TestKeyboard::shouldPressNothingWithEnterInATextBox()
     QTest::keyClick(edit, key.key, key.modifiers);
     for (const auto &spy : clicks)
         QCOMPARE(spy->count(), 0);
-    QCOMPARE(window.picture()->scene().image(), before);
+    QCOMPARE(window.scene().image(), before);
     QCOMPARE(window.result(), "");
     QVERIFY(window.form()->isVisible());
     QCOMPARE(QApplication::focusWidget(), edit);

@@ -3,7 +3,7 @@
 
 #include "support/programwindow.h"
 
-#include "core/drawing/picture.h"
+#include "core/window/picture.h"
 #include "core/export/graphexport.h"
 
 #include <QAction>
@@ -178,9 +178,10 @@ void TestNativePrint::shouldPrintThePageIntoAPdfFile()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    QVERIFY(graphexport::paintPage(printer, window.picture()->scene(),
-                                   window.picture()->accessibleDescription(),
-                                   window.form()->font()));
+    QVERIFY(graphexport::paintPage(printer, {.scene = window.scene(),
+                                             .title = {},
+                                             .caption = window.picture()->accessibleDescription(),
+                                             .captionFont = window.form()->font()}));
     QCOMPARE(printer.printerState(), QPrinter::Idle);
     QFile file(dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(file.open(QIODevice::ReadOnly));

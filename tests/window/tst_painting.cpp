@@ -6,10 +6,10 @@
 // the layout and the fonts' metrics.
 
 #include "support/programwindow.h"
+#include "support/sketchgraph.h"
 #include "support/testsupport.h"
 
-#include "core/drawing/picture.h"
-#include "core/drawing/picturesession.h"
+#include "core/window/picture.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -87,21 +87,21 @@ void TestPainting::shouldPrintTickLabelsInTheCanvasFontBelowThePoint()
     QFETCH(int, number);
     QFETCH(QString, shown);
 
-    Picture picture;
+    SketchCanvas sketch;
+    Picture &picture = sketch.picture();
     picture.resize(104, 104); // a drawing area of 100 × 100 inside the two-pixel frame
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     const QSize area = picture.areaSize();
     QCOMPARE(area, QSize(100, 100));
     const QPoint point(20, 30);
-    {
-        PictureSession canvas = picture.scene().session();
+    sketch.draw([&](Canvas &canvas) {
         // World coordinates are the area's pixels: pixel centres 0 to 99.
         canvas.SetScale(0.0f, 0.0f, 99.0f, 99.0f);
         canvas.DrawPoint(point.x(), point.y());
         canvas.PrintNumber(number);
-    }
-    const QImage drawn = picture.scene().image().copy(QRect(QPoint(0, 0), area));
+    });
+    const QImage drawn = sketch.scene().image().copy(QRect(QPoint(0, 0), area));
 
     // MS Sans Serif 8 pt, which is Liberation Sans here; the text's top-left corner at the
     // point, so its baseline one ascent lower.
@@ -168,7 +168,7 @@ void TestPainting::shouldLabelTheTicksOfTheWindowsGrid()
     window.type(program == "areaplot" ? QStringList{"1", "0", "20", "-1", "1"}
                                       : QStringList{"1", "0", "20", "0", "-20"});
     window.graph();
-    QImage drawn = window.picture()->scene().image();
+    QImage drawn = window.scene().image();
     QCOMPARE(drawn.devicePixelRatio(), 1.0);
 
     // The canvas font, MS Sans Serif 8 pt, is Liberation Sans here; the label's top-left

@@ -3,12 +3,14 @@
 
 #include "support/testsupport.h"
 
-#include "core/drawing/picture.h"
-#include "core/drawing/picturesession.h"
+#include "support/sketchgraph.h"
+
+#include "core/window/picture.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <limits>
 
 class TestPicture : public QObject {
@@ -46,8 +48,9 @@ private:
     QRect devicePixels(const QRect &logical) const;
     // The device pixels in the rectangle that are not red, as "x,y".
     QStringList notRed(const QRect &device) const;
-    const QImage &image() const { return m_picture->scene().image(); }
+    const QImage &image() const { return m_canvas->scene().image(); }
 
+    std::unique_ptr<SketchCanvas> m_canvas;
     Picture *m_picture = nullptr;
 };
 
@@ -57,13 +60,13 @@ constexpr QRgb red = 0xffff0000;
 constexpr QRgb white = 0xffffffff;
 constexpr float big = std::numeric_limits<float>::max();
 
-void setWorld(PictureSession &session)
+void setWorld(Canvas &session)
 {
     session.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
 }
 
 // Graphs for a scene: a slanted line with a label, and a red cross with a tinted square.
-void firstGraph(Canvas &canvas, const GraphInputs &)
+void firstGraph(Canvas &canvas)
 {
     canvas.SetScale(-5.0f, 8.0f, 5.0f, -8.0f);
     canvas.DrawLine(-4.0f, -6.0f, 4.0f, 6.0f);
@@ -71,7 +74,7 @@ void firstGraph(Canvas &canvas, const GraphInputs &)
     canvas.PrintNumber(7);
 }
 
-void secondGraph(Canvas &canvas, const GraphInputs &)
+void secondGraph(Canvas &canvas)
 {
     canvas.SetScale(0.0f, 0.0f, 10.0f, 10.0f);
     canvas.DrawLine(5.0f, 0.0f, 5.0f, 10.0f, red);
@@ -85,7 +88,8 @@ void secondGraph(Canvas &canvas, const GraphInputs &)
 void TestPicture::init()
 {
     failOnUnexpectedWarnings();
-    m_picture = new Picture;
+    m_canvas = std::make_unique<SketchCanvas>();
+    m_picture = &m_canvas->picture();
     m_picture->resize(441, 449);
     m_picture->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_picture));
@@ -93,7 +97,7 @@ void TestPicture::init()
 
 void TestPicture::cleanup()
 {
-    delete m_picture;
+    m_canvas.reset();
     m_picture = nullptr;
 }
 
@@ -116,17 +120,17 @@ void TestPicture::shouldTakeGraphsBackAfterTheRatioChanged()
     const QSize area(60, 40);
     Scene scene;
     scene.setArea(area, from);
-    scene.draw({firstGraph, {}});
-    scene.draw({secondGraph, {}});
+    scene.draw(sketched(firstGraph));
+    scene.draw(sketched(secondGraph));
     scene.setArea(area, to);
     const QImage scaled = scene.shownImage();
-    scene.draw({firstGraph, {}});
+    scene.draw(sketched(firstGraph));
     scene.undoLast();
     QCOMPARE(scene.shownImage(), scaled);
     scene.undoLast();
     Scene fresh;
     fresh.setArea(area, to);
-    fresh.draw({firstGraph, {}});
+    fresh.draw(sketched(firstGraph));
     QCOMPARE(scene.shownImage(), fresh.shownImage());
     QCOMPARE(scene.worldMap().toPixelF(1.0, 1.0), fresh.worldMap().toPixelF(1.0, 1.0));
     scene.undoLast();
@@ -185,11 +189,10 @@ void TestPicture::shouldSetOneCrispPixelAtAPoint()
     const qreal ratio = m_picture->devicePixelRatioF();
     QCOMPARE(m_picture->areaSize(), QSize(437, 445));
     QCOMPARE(image().size(), QSize(437, 445) * ratio);
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawPoint(0.0f, 0.0f, red);
-    }
+    });
     const int block = int(ratio * ratio);
     QCOMPARE(countInPixel({218, 222}, red), block);
     QCOMPARE(count(red), block);
@@ -199,11 +202,10 @@ void TestPicture::shouldSetOneCrispPixelAtAPoint()
 
 void TestPicture::shouldShowTheImageInsideTheFrame()
 {
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawPoint(-5.0f, 8.0f, red);
-    }
+    });
     const QImage shown = m_picture->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
     const QPoint corner = m_picture->contentsRect().topLeft() * ratio;
@@ -214,15 +216,11 @@ void TestPicture::shouldShowTheImageInsideTheFrame()
 
 void TestPicture::shouldKeepEverythingDrawn()
 {
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawPoint(1.0f, 1.0f, red);
-    }
-    {
-        PictureSession session = m_picture->scene().session();
-        session.DrawPoint(-1.0f, -1.0f, red);
-    }
+    });
+    m_canvas->draw([&](Canvas &session) { session.DrawPoint(-1.0f, -1.0f, red); });
     const QImage before = image();
     m_picture->hide();
     m_picture->showMinimized();
@@ -253,11 +251,10 @@ void TestPicture::shouldDrawOnTheWorldsEdges()
     QFETCH(QList<float>, ends);
     QFETCH(QRect, pixels);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
-    }
+    });
     const QRect device = devicePixels(pixels);
     QCOMPARE(notRed(device), QStringList());
     QCOMPARE(count(red), device.width() * device.height());
@@ -285,12 +282,11 @@ void TestPicture::shouldShowAVerticalLineWhereTheMapSaysItIs()
     QFETCH(float, x);
     QFETCH(bool, shown);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         session.SetScale(0.0f, 0.0f, 436.0f, 444.0f);
         session.DrawLine(x, 0.0f, x, 444.0f, red);
-    }
-    QCOMPARE(m_picture->worldMap().showsAbscissa(x), shown);
+    });
+    QCOMPARE(m_canvas->scene().worldMap().showsAbscissa(x), shown);
     QCOMPARE(count(red) > 0, shown);
 }
 
@@ -308,11 +304,10 @@ void TestPicture::shouldDrawPointsInTheWorldsCorners()
     QFETCH(QPointF, point);
     QFETCH(QPoint, pixel);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawPoint(float(point.x()), float(point.y()), red);
-    }
+    });
     const QRect device = devicePixels(QRect(pixel, QSize(1, 1)));
     QCOMPARE(notRed(device), QStringList());
     QCOMPARE(count(red), device.width() * device.height());
@@ -335,11 +330,10 @@ void TestPicture::shouldDrawFarOutLinesThroughTheirPixels()
     QFETCH(QList<float>, ends);
     QFETCH(QPoint, through);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
-    }
+    });
     // Within a pixel of where the line passes.
     QVERIFY(redAround(through) > 0);
 }
@@ -356,23 +350,21 @@ void TestPicture::shouldRunLinesWithBothEndsFarOutInPlace()
 {
     QFETCH(QList<float>, ends);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
-    }
+    });
     // Both ends far out on y = x: the line runs where the points (-4, -4), (0, 0) and
     // (4, 4) are drawn, within a pixel.
-    Picture markers;
-    markers.resize(m_picture->size());
-    markers.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&markers));
-    {
-        PictureSession session = markers.scene().session();
+    SketchCanvas markers;
+    markers.picture().resize(m_picture->size());
+    markers.picture().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&markers.picture()));
+    markers.draw([&](Canvas &session) {
         setWorld(session);
         for (const float t : {-4.0f, 0.0f, 4.0f})
             session.DrawPoint(t, t, red);
-    }
+    });
     const qreal ratio = markers.scene().image().devicePixelRatio();
     int onTheLine = 0;
     int marked = 0;
@@ -402,11 +394,10 @@ void TestPicture::shouldDrawNothingOfLinesOutsideTheWindow()
 {
     QFETCH(QList<float>, ends);
 
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         session.DrawLine(ends[0], ends[1], ends[2], ends[3], red);
-    }
+    });
     QCOMPARE(count(red), 0);
 }
 
@@ -414,14 +405,13 @@ void TestPicture::shouldPrintNumbersFromTheirTopLeftCorner()
 {
     // A red band under the text shows which pixels the text leaves untouched.
     const QPoint origin(218, 222);
-    {
-        PictureSession session = m_picture->scene().session();
+    m_canvas->draw([&](Canvas &session) {
         setWorld(session);
         for (float y = -0.01f; y > -0.8f; y -= 0.01f)
             session.DrawLine(0.0f, y, 2.0f, y, red);
         session.DrawPoint(0.0f, 0.0f);
         session.PrintNumber(-7);
-    }
+    });
     const qreal ratio = image().devicePixelRatio();
     const QRect text(origin * ratio, QSize(40, 20) * ratio);
     int dark = 0;

@@ -171,7 +171,7 @@ void drive(const QString &program, quint32 seed)
         QVERIFY2(form->isVisible(), qPrintable(where + ": the window is gone"));
         QVERIFY2(!QApplication::activeModalWidget(),
                  qPrintable(where + ": a message box is still open"));
-        const qsizetype now = drawnPixels(window.picture()->scene().image());
+        const qsizetype now = drawnPixels(window.scene().image());
         QVERIFY2(now >= drawn, qPrintable(where + ": drawn pixels were erased"));
         drawn = now;
         QVERIFY2(window.result() == shown,

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The calculusplots developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/drawing/picture.h"
+#include "core/window/picture.h"
+
+#include "core/document/graphdocument.h"
+#include "core/drawing/canvas.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -36,36 +39,24 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
         return true;
     }();
     Q_UNUSED(accessibleAsPicture);
-    // The control's font is the one its tick labels are written in.
-    setFont(m_scene.labelFont());
 }
 
-void Picture::draw(const KeptDrawing &drawing)
+void Picture::showDocument(const GraphDocument *document)
 {
-    fitScene();
-    m_scene.draw(drawing);
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    if (m_document) {
+        // The control's font is the one its tick labels are written in.
+        setFont(m_document->scene().labelFont());
+        connect(m_document, &GraphDocument::changed, this, qOverload<>(&QWidget::update));
+    }
     update();
 }
 
-void Picture::shadeLast(void (*shade)(Canvas &canvas, const GraphInputs &inputs))
+void Picture::reportArea()
 {
-    fitScene();
-    m_scene.shadeLast(shade);
-    update();
-}
-
-void Picture::undoLast()
-{
-    fitScene();
-    m_scene.undoLast();
-    update();
-}
-
-void Picture::clear()
-{
-    fitScene();
-    m_scene.clear();
-    update();
+    emit areaChanged(areaSize(), devicePixelRatioF());
 }
 
 void Picture::keyPressEvent(QKeyEvent *event)
@@ -82,20 +73,16 @@ void Picture::keyPressEvent(QKeyEvent *event)
     QFrame::keyPressEvent(event);
 }
 
-void Picture::fitScene()
-{
-    m_scene.setArea(areaSize(), devicePixelRatioF());
-}
-
 void Picture::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    fitScene();
+    reportArea();
 }
 
 void Picture::paintEvent(QPaintEvent *event)
 {
-    fitScene();
+    // The device pixel ratio may have changed with the screen, which no event tells.
+    reportArea();
     // The keyboard focus shows as the frame in the highlight colour. The style's own focus
     // indicator would be laid over the drawing area and tint everything drawn. Without the
     // focus, the frame's ground is painted under the style's frame lines, which above a
@@ -111,5 +98,8 @@ void Picture::paintEvent(QPaintEvent *event)
         QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawImage(contentsRect().topLeft(), m_scene.image());
+    if (m_document && !m_document->scene().image().isNull())
+        painter.drawImage(contentsRect().topLeft(), m_document->scene().image());
+    else
+        painter.fillRect(contentsRect(), QColor::fromRgb(Canvas::background));
 }

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/document/graphinputs.h"
+#include "core/document/programgraph.h"
+#include "core/drawing/scene.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+/// One kept graph, worked out once when the graph command keeps it: what it was drawn
+/// from, what it shows, its area, the solution of that area, and whether its figure is
+/// shaded. Everything that speaks of a graph (the window, screen readers, the copied, saved
+/// and printed pictures) reads it here.
+struct GraphRecord {
+    GraphInputs inputs;
+    std::shared_ptr<const ProgramGraph> graph;
+    /// What the graph shows, for screen readers, on the canvas it was drawn on.
+    QString description;
+    AreaResult area;
+    Solution solution;
+    bool shaded = false;
+};
+
+/// The work in one window: the graphs kept so far, oldest first, each one record, and the
+/// picture they draw. The window owns it; the canvas shows it and hears changed(); the
+/// commands change it only through the calls below.
+class GraphDocument : public QObject {
+    Q_OBJECT
+
+public:
+    /// A document whose graphs maker makes of the inputs read from a program's boxes.
+    explicit GraphDocument(GraphMaker maker, QObject *parent = nullptr);
+
+    /// The picture: the graphs drawn and the image they are drawn into.
+    const Scene &scene() const { return m_scene; }
+
+    /// The kept graphs, oldest first.
+    const std::vector<GraphRecord> &records() const { return m_records; }
+
+    /// The graph drawn last, that the area command measures; null while none is kept.
+    const GraphRecord *lastRecord() const;
+
+    /// Keeps the picture at the size of the canvas's drawing area, in logical pixels, and at
+    /// its device pixel ratio (Scene::setArea).
+    void setArea(QSize area, qreal devicePixelRatio);
+
+    /// Makes the program's graph of inputs, draws it over what is drawn and keeps it.
+    void keep(const GraphInputs &inputs);
+
+    /// Keeps graph, made of inputs, as keep() keeps the program's own.
+    void keep(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph);
+
+    /// Shades the last graph's figure beneath it; nothing when it is shaded already or no
+    /// graph is kept.
+    void shadeLast();
+
+    /// Takes the last graph back: the picture is as it was before it. Nothing when no graph
+    /// is kept.
+    void undoLast();
+
+    /// Takes every graph back: the picture is blank, as before the first.
+    void clear();
+
+signals:
+    /// The picture changed: a graph was kept, shaded or taken back.
+    void changed();
+    /// The kept graphs changed: the last one is another, or there is none.
+    void graphsChanged();
+
+private:
+    GraphMaker m_maker = nullptr;
+    Scene m_scene;
+    std::vector<GraphRecord> m_records;
+};

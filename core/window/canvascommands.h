@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class GraphDocument;
+class Picture;
+class QAction;
+class QByteArray;
+class QLineEdit;
+class QMimeData;
+class QWidget;
+class Solution;
+struct PlotProgram;
+
+namespace graphexport {
+enum class Format;
+struct Page;
+} // namespace graphexport
+
+/// The canvas's commands, which take the graph out of the window or change what the canvas
+/// shows: copy the picture (Ctrl+C on the canvas) and the last graph's worked solution, save
+/// the picture as PNG, SVG or PDF (Ctrl+S) and print it (Ctrl+P), both from anywhere in the
+/// window, take the last graph back (Ctrl+Z on the canvas) or every graph, and choose whether
+/// the area command shades the figure it measures. They stand in the canvas's context menu,
+/// and the solution's copy in the result box's too. Every command reads the window's
+/// document; updateActions() offers each one as the document stands.
+class CanvasCommands : public QObject {
+    Q_OBJECT
+
+public:
+    /// The commands of the window of program, over its canvas, its result box and the
+    /// document it shows.
+    CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture,
+                   QLineEdit *result, GraphDocument *document);
+
+    /// Whether the area command shades the figure it measures, as the user last chose.
+    bool shadesFigures() const;
+
+    /// The area command has shown the last graph's area, or its warning: the solution
+    /// copied now ends in what the user was shown.
+    void offerSolution();
+
+    /// What a saved, copied or printed picture is made of: the picture, its title, what it
+    /// says of the last graph and its area, and the worked solution of that area.
+    graphexport::Page page() const;
+
+private:
+    // Makes every action, with its keys, in the canvas's menu and the result box's.
+    void createActions();
+    // Offers the commands that need a graph, and the solution's copy, as the document and
+    // the area command stand.
+    void updateActions();
+    // Opens the canvas's context menu of its commands, as the platform opens menus.
+    void offerMenu();
+
+    void copyGraph();
+    void copySolution();
+    void saveGraph();
+    void printGraph();
+    void undoGraph();
+    void clearGraph();
+    void setShading(bool on);
+
+    // Writes the picture into the file at path in the format its extension names, or warns
+    // why it could not.
+    void saveGraphAs(const QString &path);
+    // The picture in the given format, as a saved file holds it; empty when the user
+    // stopped the drawing of many graphs.
+    QByteArray graphData(graphexport::Format format);
+    // The solution for the clipboard, in the formats the platform's clipboard takes.
+    static QMimeData *solutionData(const Solution &solution);
+    // Whether the platform offers printing.
+    static bool printingOffered();
+
+    const PlotProgram &m_program;
+    QWidget *m_window = nullptr;
+    Picture *m_picture = nullptr;
+    QLineEdit *m_result = nullptr;
+    GraphDocument *m_document = nullptr;
+    // Whether the area command has run since the last graph was kept or taken back.
+    bool m_solutionShown = false;
+    // Where the last file was saved; empty before the first.
+    QString m_saveFolder;
+    QAction *m_copySolution = nullptr;
+    QAction *m_undoGraph = nullptr;
+    QAction *m_clearGraph = nullptr;
+    QAction *m_shadeFigure = nullptr;
+};

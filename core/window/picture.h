@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The calculusplots developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFrame>
+
+class GraphDocument;
+
+/// The canvas control: a framed drawing area that shows a document's picture, repainting
+/// when it changes. Covering, resizing or minimising the window loses nothing. It tells the
+/// document the size and device pixel ratio of its drawing area whenever they may have
+/// changed (areaChanged()), so that the picture is kept at them. With the keyboard focus its
+/// frame takes the highlight colour; the drawing area is left as drawn. Screen readers meet
+/// it as a graphic, which AT-SPI shows as an image.
+class Picture : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    /// Shows document, which outlives the control; before one is given the drawing area is
+    /// blank.
+    void showDocument(const GraphDocument *document);
+
+    /// The document shown; null before one is given.
+    const GraphDocument *document() const { return m_document; }
+
+    /// The size of the drawing area inside the frame, in logical pixels.
+    QSize areaSize() const { return contentsRect().size(); }
+
+    /// Emits areaChanged() with the drawing area as it is now.
+    void reportArea();
+
+signals:
+    /// The drawing area is area logical pixels at devicePixelRatio: the document's picture
+    /// is to be kept at them.
+    void areaChanged(QSize area, qreal devicePixelRatio);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    const GraphDocument *m_document = nullptr;
+};
