@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # add_plot_program(NAME [SOURCES file...] [ARITHMETIC file...]), called in a program's own
-# folder: everything one program is made of. Its description (program.cpp, program.h, which
-# define NAME::description()) and SOURCES become the library NAME_program that the program,
-# the tests and the benchmarks link; ARITHMETIC are sources that compute a shown or drawn
-# value, which the tests also build for processors with fused multiply-add. The program
+# folder: everything one program is made of. ARITHMETIC are sources that compute a shown or
+# drawn value: the library NAME_arithmetic, which links the number layer alone, and which
+# the tests also build for processors with fused multiply-add. Its description (program.cpp,
+# program.h, which define NAME::description()) and SOURCES become the library NAME_program
+# that the program, the tests and the benchmarks link. The program
 # itself is a main() that runs the description, with the window icon built in and, on
 # 32-bit x86, the processor check. On Linux the folder's data/ (the menu entry, the
 # AppStream metadata, the SVG icon and the rendered PNG icons, all named by the id
@@ -20,8 +21,10 @@ function(add_plot_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;ARITHMETIC")
     set(id org.calculusplots.${name})
     add_arithmetic_sources(${arg_ARITHMETIC})
-    qt_add_library(${name}_program STATIC program.cpp program.h ${arg_SOURCES} ${arg_ARITHMETIC})
-    target_link_libraries(${name}_program PUBLIC plotcore)
+    qt_add_library(${name}_arithmetic STATIC ${arg_ARITHMETIC})
+    target_link_libraries(${name}_arithmetic PUBLIC plotnumbers)
+    qt_add_library(${name}_program STATIC program.cpp program.h ${arg_SOURCES})
+    target_link_libraries(${name}_program PUBLIC ${name}_arithmetic plotcore)
 
     # In a browser every program runs from one module, the page naming the program
     # (cmake/Browser.cmake).
