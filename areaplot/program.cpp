@@ -4,6 +4,7 @@
 #include "areaplot/program.h"
 
 #include "areaplot/integral.h"
+#include "areaplot/programidentity.h"
 #include "areaplot/texts.h"
 
 #include "core/drawing/graph.h"
@@ -134,21 +135,12 @@ Solution solution(const GraphInputs &inputs)
     return integralSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
 }
 
-constexpr ProgramInfo info{
-    .command = "areaplot",
-    .desktopId = "org.calculusplots.areaplot",
-    .name = "Площадь под параболой",
-    .summaryEnglish = "Plot a parabola and compute its definite integral between two bounds.",
-    .summaryRussian = "Построить параболу и вычислить определённый интеграл между двумя "
-                      "границами.",
-};
-
 } // namespace
 
 const PlotProgram &description()
 {
     static const PlotProgram program{
-        .info = info,
+        .info = identity,
         .clientTwips = clientTwips,
         .layout = controls,
         .drawGraph = drawGraph,

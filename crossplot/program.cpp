@@ -4,6 +4,7 @@
 #include "crossplot/program.h"
 
 #include "crossplot/intersection.h"
+#include "crossplot/programidentity.h"
 #include "crossplot/texts.h"
 
 #include "core/drawing/graph.h"
@@ -144,22 +145,12 @@ Solution solution(const GraphInputs &inputs)
     return areaSolution(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
 }
 
-constexpr ProgramInfo info{
-    .command = "crossplot",
-    .desktopId = "org.calculusplots.crossplot",
-    .name = "Площадь между параболой и прямой",
-    .summaryEnglish = "Plot a parabola and a line, mark where they meet and compute the "
-                      "area between them.",
-    .summaryRussian = "Построить параболу и прямую, отметить точки пересечения и "
-                      "вычислить площадь между ними.",
-};
-
 } // namespace
 
 const PlotProgram &description()
 {
     static const PlotProgram program{
-        .info = info,
+        .info = identity,
         .clientTwips = clientTwips,
         .layout = controls,
         .drawGraph = drawGraph,
