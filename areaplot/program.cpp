@@ -4,6 +4,7 @@
 #include "areaplot/program.h"
 
 #include "areaplot/integral.h"
+#include "areaplot/programidentity.h"
 #include "areaplot/texts.h"
 
 #include "core/drawing/graph.h"
@@ -167,21 +168,12 @@ std::shared_ptr<const ProgramGraph> makeGraph(const GraphInputs &inputs)
     return std::make_shared<const Graph>(unpack(inputs));
 }
 
-constexpr ProgramInfo info{
-    .command = "areaplot",
-    .desktopId = "org.calculusplots.areaplot",
-    .name = "Площадь под параболой",
-    .summaryEnglish = "Plot a parabola and compute its definite integral between two bounds.",
-    .summaryRussian = "Построить параболу и вычислить определённый интеграл между двумя "
-                      "границами.",
-};
-
 } // namespace
 
 const PlotProgram &description()
 {
     static const PlotProgram program{
-        .info = info,
+        .info = identity,
         .clientTwips = clientTwips,
         .layout = controls,
         .makeGraph = makeGraph,

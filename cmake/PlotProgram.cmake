@@ -6,7 +6,9 @@
 # drawn value: the library NAME_arithmetic, which links the number layer alone, and which
 # the tests also build for processors with fused multiply-add. Its description (program.cpp,
 # program.h, which define NAME::description()) and SOURCES become the library NAME_program
-# that the program, the tests and the benchmarks link. The program
+# that the program, the tests and the benchmarks link. Its identity (command, id, Russian
+# name, the --help summaries) is read from its menu entry into the generated header
+# NAME/programidentity.h, so that it is written in one place. The program
 # itself is a main() that runs the description, with the window icon built in and, on
 # 32-bit x86, the processor check. On Linux the folder's data/ (the menu entry, the
 # AppStream metadata, the SVG icon and the rendered PNG icons, all named by the id
@@ -16,6 +18,41 @@ include_guard(GLOBAL)
 include(Gzipped)
 
 set(plot_program_templates ${CMAKE_CURRENT_LIST_DIR})
+
+# desktop_entry_value(ENTRY KEY VARIABLE): the value of KEY (such as Comment or Comment[ru])
+# in the menu entry ENTRY, as written there; stops the configure when the key is missing or
+# empty, or given twice.
+function(desktop_entry_value entry key variable)
+    file(READ ${entry} text)
+    string(REPLACE "\r" "" text "\n${text}\n")
+    set(start "\n${key}=")
+    string(FIND "${text}" "${start}" first)
+    string(FIND "${text}" "${start}" last REVERSE)
+    get_filename_component(file ${entry} NAME)
+    if(first EQUAL -1)
+        message(FATAL_ERROR "${file} has no ${key}= line, which the program's identity needs")
+    elseif(NOT first EQUAL last)
+        message(FATAL_ERROR "${file} gives ${key}= more than once")
+    endif()
+    string(LENGTH "${start}" length)
+    math(EXPR first "${first} + ${length}")
+    string(SUBSTRING "${text}" ${first} -1 value)
+    string(FIND "${value}" "\n" end)
+    string(SUBSTRING "${value}" 0 ${end} value)
+    string(STRIP "${value}" value)
+    if(value STREQUAL "")
+        message(FATAL_ERROR "${file} has an empty ${key}=, which the program's identity needs")
+    endif()
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+# c_string_literal_text(TEXT VARIABLE): TEXT written for inside a C++ string literal, its
+# backslashes and double quotes escaped. The UTF-8 bytes pass as they are.
+function(c_string_literal_text text variable)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 
 function(add_plot_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;ARITHMETIC")
@@ -39,14 +76,29 @@ function(add_plot_program name)
         add_processor_check(${name})
         embed_window_icon(${name} ${id} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons)
     endif()
+    # The program's identity, written once in its menu entry: the header NAME/programidentity.h
+    # that program.cpp includes, in every build (the browser's and Windows' too).
+    set(entry ${CMAKE_CURRENT_SOURCE_DIR}/data/${id}.desktop)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry})
+    desktop_entry_value(${entry} Exec exec)
+    string(REGEX REPLACE " .*" "" identity_command "${exec}")
+    if(NOT identity_command STREQUAL name)
+        message(FATAL_ERROR "data/${id}.desktop of ${name}: Exec runs \"${identity_command}\", "
+            "not the program ${name}")
+    endif()
+    desktop_entry_value(${entry} Name[ru] title)
+    desktop_entry_value(${entry} Comment summary_english)
+    desktop_entry_value(${entry} Comment[ru] summary_russian)
+    set(program ${name})
+    c_string_literal_text("${title}" identity_name)
+    c_string_literal_text("${summary_english}." identity_summary_english)
+    c_string_literal_text("${summary_russian}." identity_summary_russian)
+    set(identity_dir ${CMAKE_CURRENT_BINARY_DIR}/identity)
+    configure_file(${plot_program_templates}/programidentity.h.in
+        ${identity_dir}/${name}/programidentity.h @ONLY)
+    target_include_directories(${name}_program PRIVATE ${identity_dir})
     # What the packages and the browser's pages call the program: its menu entry's Russian
     # name.
-    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/data/${id}.desktop title REGEX "^Name\\[ru\\]="
-        ENCODING UTF-8)
-    string(REGEX REPLACE "^Name\\[ru\\]=" "" title "${title}")
-    if(title STREQUAL "")
-        message(FATAL_ERROR "data/${id}.desktop of ${name} has no Name[ru]")
-    endif()
     set_property(GLOBAL PROPERTY PLOT_PROGRAM_TITLE_${name} "${title}")
     set_property(GLOBAL PROPERTY PLOT_PROGRAM_DIR_${name} ${CMAKE_CURRENT_SOURCE_DIR})
 

@@ -4,6 +4,7 @@
 #include "crossplot/program.h"
 
 #include "crossplot/intersection.h"
+#include "crossplot/programidentity.h"
 #include "crossplot/texts.h"
 
 #include "core/drawing/graph.h"
@@ -184,22 +185,12 @@ std::shared_ptr<const ProgramGraph> makeGraph(const GraphInputs &inputs)
     return std::make_shared<const Graph>(unpack(inputs));
 }
 
-constexpr ProgramInfo info{
-    .command = "crossplot",
-    .desktopId = "org.calculusplots.crossplot",
-    .name = "Площадь между параболой и прямой",
-    .summaryEnglish = "Plot a parabola and a line, mark where they meet and compute the "
-                      "area between them.",
-    .summaryRussian = "Построить параболу и прямую, отметить точки пересечения и "
-                      "вычислить площадь между ними.",
-};
-
 } // namespace
 
 const PlotProgram &description()
 {
     static const PlotProgram program{
-        .info = info,
+        .info = identity,
         .clientTwips = clientTwips,
         .layout = controls,
         .makeGraph = makeGraph,

@@ -17,11 +17,12 @@ run_packages=(
 )
 # Testing: a private X server and the tools that drive and photograph the windows, the
 # icon and SVG renderer, the PDF renderer and the clipboard reader for saved and copied graphs,
-# the desktop and package checkers and man, a Wayland compositor, the accessibility bus,
-# Google Benchmark, valgrind, clang with libFuzzer, and the locale compiler.
+# the desktop and package checkers and man, the shell script and C++ layout checkers, a
+# Wayland compositor, the accessibility bus, Google Benchmark, valgrind, clang with libFuzzer,
+# and the locale compiler.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin poppler-utils xclip locales
-    desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck
+    desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck clang-format
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-dev
 )

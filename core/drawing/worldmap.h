@@ -30,9 +30,9 @@ struct WorldWindow {
 /// Whether a world window can be mapped: finite edges, and a width and a height.
 inline bool isUsable(const WorldWindow &window)
 {
-    return std::isfinite(window.left) && std::isfinite(window.top) &&
-           std::isfinite(window.right) && std::isfinite(window.bottom) &&
-           window.left != window.right && window.top != window.bottom;
+    return std::isfinite(window.left) && std::isfinite(window.top) && std::isfinite(window.right) &&
+           std::isfinite(window.bottom) && window.left != window.right &&
+           window.top != window.bottom;
 }
 
 /// The world window of a drawing area before any is set: a world point is the centre of the

@@ -30,7 +30,10 @@ inline QString unmatchedPixels(const QImage &drawn, const QImage &other, int rea
 {
     if (drawn.size() != other.size())
         return QStringLiteral("sizes differ: %1 × %2 against %3 × %4")
-            .arg(drawn.width()).arg(drawn.height()).arg(other.width()).arg(other.height());
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(other.width())
+            .arg(other.height());
     const QImage a = drawn.convertToFormat(QImage::Format_RGB32);
     const QImage b = other.convertToFormat(QImage::Format_RGB32);
     QStringList first;
@@ -51,7 +54,9 @@ inline QString unmatchedPixels(const QImage &drawn, const QImage &other, int rea
     }
     if (count == 0)
         return {};
-    return QStringLiteral("%1 drawn pixels unmatched, first at %2").arg(count).arg(first.join(", "));
+    return QStringLiteral("%1 drawn pixels unmatched, first at %2")
+        .arg(count)
+        .arg(first.join(", "));
 }
 
 /// How many pixels of an image are drawn.
