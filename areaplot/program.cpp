@@ -134,8 +134,7 @@ public:
         const Curve axis = [](float) { return 0.0; };
         SetGridWindow(canvas);
         FillBetween(
-            canvas, [&](float x) { return std::max(f(x), 0.0); }, axis, in.x0, in.xn,
-            figureTint);
+            canvas, [&](float x) { return std::max(f(x), 0.0); }, axis, in.x0, in.xn, figureTint);
         FillBetween(
             canvas, axis, [&](float x) { return std::min(f(x), 0.0); }, in.x0, in.xn,
             belowAxisTint);

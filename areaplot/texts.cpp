@@ -30,8 +30,7 @@ QString graphDescription(float a, float b, float c, float x0, float xn, const Wo
     return parabolaDescription(a, b, c) + QLatin1Char(' ') + bounds;
 }
 
-Solution integralSolution(float a, float b, float c, float x0, float xn,
-                          const IntegralSteps &steps)
+Solution integralSolution(float a, float b, float c, float x0, float xn, const IntegralSteps &steps)
 {
     Solution solution;
     solution.addLine(QStringLiteral("f(x) = a·x² + b·x + c = ") +

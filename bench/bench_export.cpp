@@ -7,10 +7,10 @@
 // Run offscreen at a scale factor of 1.
 
 #include "bench/benchmain.h"
-#include "core/window/picture.h"
 #include "core/document/graphdocument.h"
 #include "core/export/graphexport.h"
 #include "core/window/formulawindow.h"
+#include "core/window/picture.h"
 #include "plotprograms.h"
 
 #include <QCoreApplication>

@@ -7,12 +7,12 @@
 
 #include "bench/benchmain.h"
 #include "core/drawing/graph.h"
-#include "core/window/picture.h"
 #include "core/drawing/picturesession.h"
 #include "core/drawing/scene.h"
 #include "core/drawing/worldmap.h"
 #include "core/window/fonts.h"
 #include "core/window/formulawindow.h"
+#include "core/window/picture.h"
 #include "plotprograms.h"
 
 #include <QCoreApplication>

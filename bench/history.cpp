@@ -7,9 +7,9 @@
 // instructions of a command after 1 and after 1,000 earlier ones can be compared exactly.
 // usage: history EARLIER
 
-#include "core/window/picture.h"
 #include "core/window/fonts.h"
 #include "core/window/formulawindow.h"
+#include "core/window/picture.h"
 #include "plotprograms.h"
 
 #include <QAction>

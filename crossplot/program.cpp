@@ -128,8 +128,7 @@ public:
         // With a = 0 the parabola is a straight line, which meets the other once unless
         // the two are parallel, and encloses no figure with it.
         if (crossing.linesMeetAt)
-            canvas.DrawLine(*crossing.linesMeetAt, -8.0f, *crossing.linesMeetAt, 8.0f,
-                            curveColour);
+            canvas.DrawLine(*crossing.linesMeetAt, -8.0f, *crossing.linesMeetAt, 8.0f, curveColour);
         TraceCurve(canvas, [&](float x) { return lineAt(in.k, in.m, x); });
     }
 

@@ -3,9 +3,7 @@
 
 #include "core/document/graphdocument.h"
 
-GraphDocument::GraphDocument(GraphMaker maker, QObject *parent) : QObject(parent), m_maker(maker)
-{
-}
+GraphDocument::GraphDocument(GraphMaker maker, QObject *parent) : QObject(parent), m_maker(maker) {}
 
 const GraphRecord *GraphDocument::lastRecord() const
 {

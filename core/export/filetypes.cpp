@@ -15,25 +15,20 @@ namespace graphexport {
 namespace {
 
 const std::array types{
+    FileType{.format = Format::Png,
+             .suffix = "png",
+             .filter = "Рисунок PNG (*.png)",
+             .data = [](const Page &page, const Progress &) { return pngData(page.scene); }},
     FileType{
-        .format = Format::Png,
-        .suffix = "png",
-        .filter = "Рисунок PNG (*.png)",
-        .data = [](const Page &page, const Progress &) { return pngData(page.scene); }},
-    FileType{.format = Format::Svg,
-             .suffix = "svg",
-             .filter = "Векторный рисунок SVG (*.svg)",
-             .data =
-                 [](const Page &page, const Progress &progress) {
-                     return svgData(page, progress);
-                 }},
-    FileType{.format = Format::Pdf,
-             .suffix = "pdf",
-             .filter = "Документ PDF (*.pdf)",
-             .data =
-                 [](const Page &page, const Progress &progress) {
-                     return pdfData(page, progress);
-                 }},
+        .format = Format::Svg,
+        .suffix = "svg",
+        .filter = "Векторный рисунок SVG (*.svg)",
+        .data = [](const Page &page, const Progress &progress) { return svgData(page, progress); }},
+    FileType{
+        .format = Format::Pdf,
+        .suffix = "pdf",
+        .filter = "Документ PDF (*.pdf)",
+        .data = [](const Page &page, const Progress &progress) { return pdfData(page, progress); }},
 };
 
 } // namespace

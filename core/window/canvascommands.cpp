@@ -43,8 +43,8 @@ const QString shadingKey = QStringLiteral("canvas/shadeFigure");
 
 CanvasCommands::CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture,
                                QLineEdit *result, GraphDocument *document)
-    : QObject(window), m_program(program), m_window(window), m_picture(picture),
-      m_result(result), m_document(document)
+    : QObject(window), m_program(program), m_window(window), m_picture(picture), m_result(result),
+      m_document(document)
 {
     createActions();
     offerMenu();
@@ -59,7 +59,8 @@ CanvasCommands::CanvasCommands(const PlotProgram &program, QWidget *window, Pict
 
 void CanvasCommands::createActions()
 {
-    const auto command = [this](const char *name, const QString &text, void (CanvasCommands::*slot)()) {
+    const auto command = [this](const char *name, const QString &text,
+                                void (CanvasCommands::*slot)()) {
         auto *action = new QAction(text, m_picture);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);

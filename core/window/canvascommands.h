@@ -34,8 +34,8 @@ class CanvasCommands : public QObject {
 public:
     /// The commands of the window of program, over its canvas, its result box and the
     /// document it shows.
-    CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture,
-                   QLineEdit *result, GraphDocument *document);
+    CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture, QLineEdit *result,
+                   GraphDocument *document);
 
     /// Whether the area command shades the figure it measures, as the user last chose.
     bool shadesFigures() const;

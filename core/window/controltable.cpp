@@ -4,10 +4,10 @@
 #include "core/window/controltable.h"
 
 #include "core/drawing/graphdescription.h"
-#include "core/window/picture.h"
 #include "core/window/captionlabel.h"
 #include "core/window/inputwarnings.h"
 #include "core/window/messagebox.h"
+#include "core/window/picture.h"
 #include "core/window/wrappingbutton.h"
 
 #include <QClipboard>

@@ -21,8 +21,7 @@
 #include <QPushButton>
 
 FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
-    : QWidget(parent), m_program(program),
-      m_document(new GraphDocument(program.makeGraph, this))
+    : QWidget(parent), m_program(program), m_document(new GraphDocument(program.makeGraph, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));

@@ -70,4 +70,3 @@ QString areaProblemTitle()
 {
     return QStringLiteral("Ошибка вычисления");
 }
-

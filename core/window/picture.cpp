@@ -46,6 +46,7 @@ void Picture::showDocument(const GraphDocument *document)
     if (m_document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
+    m_reported.reset();
     if (m_document) {
         // The control's font is the one its tick labels are written in.
         setFont(m_document->scene().labelFont());
@@ -56,7 +57,11 @@ void Picture::showDocument(const GraphDocument *document)
 
 void Picture::reportArea()
 {
-    emit areaChanged(areaSize(), devicePixelRatioF());
+    const std::pair<QSize, qreal> now(areaSize(), devicePixelRatioF());
+    if (m_reported == now)
+        return;
+    m_reported = now;
+    emit areaChanged(now.first, now.second);
 }
 
 void Picture::keyPressEvent(QKeyEvent *event)

@@ -5,6 +5,9 @@
 
 #include <QFrame>
 
+#include <optional>
+#include <utility>
+
 class GraphDocument;
 
 /// The canvas control: a framed drawing area that shows a document's picture, repainting
@@ -29,7 +32,8 @@ public:
     /// The size of the drawing area inside the frame, in logical pixels.
     QSize areaSize() const { return contentsRect().size(); }
 
-    /// Emits areaChanged() with the drawing area as it is now.
+    /// Emits areaChanged() when the drawing area is not as last reported, or not reported to
+    /// the document shown yet.
     void reportArea();
 
 signals:
@@ -44,4 +48,6 @@ protected:
 
 private:
     const GraphDocument *m_document = nullptr;
+    // The drawing area and device pixel ratio last reported; nothing before the first.
+    std::optional<std::pair<QSize, qreal>> m_reported;
 };

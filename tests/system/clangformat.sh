@@ -12,6 +12,15 @@ cd "$1"
 command -v clang-format >/dev/null ||
     { echo "clang-format is not installed (bash scripts/setup.sh --tests installs it): skipped"; exit 77; }
 
+# Other releases of clang-format lay out a few constructs otherwise: the check is made with
+# the release the sources are formatted with, Debian 12's.
+formatted_with=14
+release=$(clang-format --version | sed -n 's/.*clang-format version \([0-9][0-9]*\).*/\1/p')
+if [ "$release" != "$formatted_with" ]; then
+    echo "clang-format ${release:-of an unknown release} is not release $formatted_with, which the sources are formatted with: skipped"
+    exit 77
+fi
+
 folders=(core areaplot crossplot tests bench fuzz cmake)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -t files < <(git ls-files --cached --others --exclude-standard -- "${folders[@]}")

@@ -12,9 +12,9 @@
 // "point X Y LEFT TOP". The window is built offscreen and never seen.
 
 #include "core/document/graphdocument.h"
-#include "core/window/picture.h"
 #include "core/window/fonts.h"
 #include "core/window/formulawindow.h"
+#include "core/window/picture.h"
 #include "plotprograms.h"
 
 #include <QApplication>

@@ -283,7 +283,8 @@ void TestHighDpi::shouldShowFocusWithoutTintingTheGraph()
 
     // What is drawn is shown as it is, pixel for pixel; the focus shows outside it.
     const qreal ratio = focused.devicePixelRatio();
-    const QRect area(picture->contentsRect().topLeft() * ratio, picture->document()->scene().image().size());
+    const QRect area(picture->contentsRect().topLeft() * ratio,
+                     picture->document()->scene().image().size());
     QCOMPARE(focused.copy(area), picture->document()->scene().image());
     QCOMPARE(unfocused.copy(area), picture->document()->scene().image());
     QVERIFY(focused != unfocused);

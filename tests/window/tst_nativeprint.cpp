@@ -3,8 +3,8 @@
 
 #include "support/programwindow.h"
 
-#include "core/window/picture.h"
 #include "core/export/graphexport.h"
+#include "core/window/picture.h"
 
 #include <QAction>
 #include <QFile>

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 
 class TestPicture : public QObject {
     Q_OBJECT
