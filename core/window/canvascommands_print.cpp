@@ -15,6 +15,11 @@
 #include "core/window/plotprogram.h"
 #include "core/window/printers.h"
 
+#include <QtPrintSupport/qtprintsupportglobal.h>
+
+// A Qt built without the print dialog offers no printing.
+#if QT_CONFIG(printdialog)
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -71,3 +76,14 @@ void CanvasCommands::printGraph()
         printer.printerState() == QPrinter::Error)
         showWarning(m_window, printProblemTitle(), printProblemText());
 }
+
+#else
+
+bool CanvasCommands::printingOffered()
+{
+    return false;
+}
+
+void CanvasCommands::printGraph() {}
+
+#endif

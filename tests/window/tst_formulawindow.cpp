@@ -14,7 +14,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 // What both windows do alike, driven as a user does: the area of what was typed, exactly
 // as the reference computes it; an area only from the last graph; and bad input refused
@@ -39,6 +43,8 @@ private slots:
     void shouldCopyTheReferenceSolution();
     void shouldOfferTheSolutionOnceAGraphIsDrawn_data();
     void shouldOfferTheSolutionOnceAGraphIsDrawn();
+    void shouldReadEachBoxAsItsQuantityInAnyFocusOrder_data();
+    void shouldReadEachBoxAsItsQuantityInAnyFocusOrder();
 };
 
 namespace {
@@ -340,6 +346,38 @@ void TestFormulaWindow::shouldOfferTheSolutionOnceAGraphIsDrawn()
     QVERIFY2(box->accessibleDescription().endsWith(QStringLiteral(" = ") +
                                                    firstGraph[program].second.trimmed()),
              qPrintable(box->accessibleDescription()));
+}
+
+void TestFormulaWindow::shouldReadEachBoxAsItsQuantityInAnyFocusOrder_data()
+{
+    addProgramRows([](const QString &program) { return firstGraph.contains(program); });
+}
+
+// The boxes' order in the layout table is their focus order only: with the input rows in
+// the opposite order, the same texts in the same boxes give the same area.
+void TestFormulaWindow::shouldReadEachBoxAsItsQuantityInAnyFocusOrder()
+{
+    QFETCH(QString, program);
+    PlotProgram reordered = *plotProgramNamed(program);
+    std::vector<ControlSpec> rows(reordered.layout.begin(), reordered.layout.end());
+    std::vector<std::size_t> inputs;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].role == ControlSpec::Input)
+            inputs.push_back(i);
+    }
+    QVERIFY(inputs.size() > 1);
+    for (std::size_t i = 0, j = inputs.size() - 1; i < j; ++i, --j)
+        std::swap(rows[inputs[i]], rows[inputs[j]]);
+    reordered.layout = rows;
+    FormulaWindow window(reordered);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto &[typed, area] = firstGraph[program];
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        window.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1))->setText(typed[i]);
+    window.findChild<QPushButton *>("Command1")->click();
+    window.findChild<QPushButton *>("Command4")->click();
+    QCOMPARE(window.findChild<QLineEdit *>("Text6")->text(), area);
 }
 
 QTEST_MAIN(TestFormulaWindow)
