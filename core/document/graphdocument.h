@@ -33,7 +33,8 @@ class GraphDocument : public QObject {
     Q_OBJECT
 
 public:
-    /// A document whose graphs maker makes of the inputs read from a program's boxes.
+    /// A document whose graphs maker makes of the inputs read from a program's boxes; with
+    /// no maker, it keeps only the graphs handed to it whole.
     explicit GraphDocument(GraphMaker maker, QObject *parent = nullptr);
 
     /// The picture: the graphs drawn and the image they are drawn into.
@@ -49,7 +50,8 @@ public:
     /// its device pixel ratio (Scene::setArea).
     void setArea(QSize area, qreal devicePixelRatio);
 
-    /// Makes the program's graph of inputs, draws it over what is drawn and keeps it.
+    /// Makes the program's graph of inputs, draws it over what is drawn and keeps it. Needs
+    /// a maker.
     void keep(const GraphInputs &inputs);
 
     /// Keeps graph, made of inputs, as keep() keeps the program's own.

@@ -16,8 +16,9 @@
 
 /// Draws into a scene's backing image for the length of one routine, with one painter,
 /// opened only when a line or a number needs it. Points, straight axis-parallel lines and
-/// tinted polygons are written into the image's pixels directly. A scene makes its sessions
-/// (Scene::session()).
+/// tinted polygons are written into the image's pixels directly. A scene draws each graph it
+/// keeps through one, noting the pixels it changes, and makes others for drawing that it
+/// does not keep (Scene::session()).
 class PictureSession final : public Canvas {
 public:
     /// A device pixel that the session changed, and what it held before the change.
