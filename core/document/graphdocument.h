@@ -18,11 +18,12 @@
 /// and printed pictures) reads it here.
 struct GraphRecord {
     GraphInputs inputs;
-    std::shared_ptr<const ProgramGraph> graph;
     /// What the graph shows, for screen readers, on the canvas it was drawn on.
     QString description;
+    /// The area, or the words of the warning that refuses it.
     AreaResult area;
     Solution solution;
+    /// Whether its figure is shaded, as the scene draws it (KeptDrawing::shaded).
     bool shaded = false;
 };
 
@@ -33,8 +34,8 @@ class GraphDocument : public QObject {
     Q_OBJECT
 
 public:
-    /// A document whose graphs maker makes of the inputs read from a program's boxes; with
-    /// no maker, it keeps only the graphs handed to it whole.
+    /// An empty document, in which maker makes a program's graph of the inputs read from its
+    /// boxes. Without a maker only keep(inputs, graph) may be used.
     explicit GraphDocument(GraphMaker maker, QObject *parent = nullptr);
 
     /// The picture: the graphs drawn and the image they are drawn into.
@@ -46,12 +47,15 @@ public:
     /// The graph drawn last, that the area command measures; null while none is kept.
     const GraphRecord *lastRecord() const;
 
+    /// What the canvas shows, for screen readers: the last graph's description, or the
+    /// words for a canvas with no graph.
+    QString description() const;
+
     /// Keeps the picture at the size of the canvas's drawing area, in logical pixels, and at
     /// its device pixel ratio (Scene::setArea).
     void setArea(QSize area, qreal devicePixelRatio);
 
-    /// Makes the program's graph of inputs, draws it over what is drawn and keeps it. Needs
-    /// a maker.
+    /// Makes the program's graph of inputs, draws it over what is drawn and keeps it.
     void keep(const GraphInputs &inputs);
 
     /// Keeps graph, made of inputs, as keep() keeps the program's own.
@@ -69,6 +73,8 @@ public:
     void clear();
 
 signals:
+    /// The picture is about to change: the canvas that shows it says its drawing area now.
+    void aboutToChange();
     /// The picture changed: a graph was kept, shaded or taken back.
     void changed();
     /// The kept graphs changed: the last one is another, or there is none.

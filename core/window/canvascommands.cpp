@@ -8,7 +8,6 @@
 #include "core/window/canvascommands.h"
 
 #include "core/document/graphdocument.h"
-#include "core/drawing/graphdescription.h"
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
 #include "core/export/filewriting.h"
@@ -17,7 +16,7 @@
 #include "core/window/graphwork.h"
 #include "core/window/messagebox.h"
 #include "core/window/picture.h"
-#include "core/window/plotprogram.h"
+#include "core/window/programinfo.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -41,7 +40,7 @@ const QString shadingKey = QStringLiteral("canvas/shadeFigure");
 
 } // namespace
 
-CanvasCommands::CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture,
+CanvasCommands::CanvasCommands(const ProgramInfo &program, QWidget *window, Picture *picture,
                                QLineEdit *result, GraphDocument *document)
     : QObject(window), m_program(program), m_window(window), m_picture(picture), m_result(result),
       m_document(document)
@@ -98,7 +97,7 @@ void CanvasCommands::createActions()
     m_shadeFigure = new QAction(QStringLiteral("Закрашивать фигуру"), m_picture);
     m_shadeFigure->setObjectName(QStringLiteral("shadeFigure"));
     m_shadeFigure->setCheckable(true);
-    m_shadeFigure->setChecked(programSettings(m_program.info).value(shadingKey, false).toBool());
+    m_shadeFigure->setChecked(programSettings(m_program).value(shadingKey, false).toBool());
     connect(m_shadeFigure, &QAction::toggled, this, &CanvasCommands::setShading);
     m_picture->addAction(m_shadeFigure);
 
@@ -141,16 +140,16 @@ graphexport::Page CanvasCommands::page() const
     // What the area command finds for the graph described, not whatever the box shows or may
     // have been typed into it since.
     const GraphRecord *last = m_document->lastRecord();
-    QString caption = emptyGraphDescription();
+    QString areaLine;
     QString solution;
     if (last) {
         const std::optional<float> area = last->area.shown();
-        caption = pageCaption(last->description,
-                              area ? pageAreaText(NumberToText(*area)) : last->area.refusal);
+        areaLine = area ? pageAreaText(NumberToText(*area)) : last->area.refusal;
         solution = last->solution.text();
     }
+    const QString caption = pageCaption(m_document->description(), areaLine);
     return {.scene = m_document->scene(),
-            .title = QString::fromUtf8(m_program.info.name),
+            .title = QString::fromUtf8(m_program.name),
             .caption = caption,
             .solution = solution,
             .captionFont = m_window->font()};
@@ -170,9 +169,6 @@ void CanvasCommands::copySolution()
 // «Отменить последний график»: the canvas as it was before the last graph.
 void CanvasCommands::undoGraph()
 {
-    if (!m_document->lastRecord())
-        return;
-    m_picture->reportArea();
     m_document->undoLast();
 }
 
@@ -181,10 +177,7 @@ void CanvasCommands::undoGraph()
 void CanvasCommands::clearGraph()
 {
     const std::size_t graphs = m_document->records().size();
-    const auto clear = [this] {
-        m_picture->reportArea();
-        m_document->clear();
-    };
+    const auto clear = [this] { m_document->clear(); };
     if (graphs == 0)
         return;
     if (graphs == 1) {
@@ -197,7 +190,7 @@ void CanvasCommands::clearGraph()
 
 void CanvasCommands::setShading(bool on)
 {
-    programSettings(m_program.info).setValue(shadingKey, on);
+    programSettings(m_program).setValue(shadingKey, on);
 }
 
 void CanvasCommands::saveGraphAs(const QString &path)

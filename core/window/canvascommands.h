@@ -14,7 +14,7 @@ class QLineEdit;
 class QMimeData;
 class QWidget;
 class Solution;
-struct PlotProgram;
+struct ProgramInfo;
 
 namespace graphexport {
 enum class Format;
@@ -32,9 +32,9 @@ class CanvasCommands : public QObject {
     Q_OBJECT
 
 public:
-    /// The commands of the window of program, over its canvas, its result box and the
+    /// The commands of the window of the program, over its canvas, its result box and the
     /// document it shows.
-    CanvasCommands(const PlotProgram &program, QWidget *window, Picture *picture, QLineEdit *result,
+    CanvasCommands(const ProgramInfo &program, QWidget *window, Picture *picture, QLineEdit *result,
                    GraphDocument *document);
 
     /// Whether the area command shades the figure it measures, as the user last chose.
@@ -76,7 +76,7 @@ private:
     // Whether the platform offers printing.
     static bool printingOffered();
 
-    const PlotProgram &m_program;
+    const ProgramInfo &m_program;
     QWidget *m_window = nullptr;
     Picture *m_picture = nullptr;
     QLineEdit *m_result = nullptr;

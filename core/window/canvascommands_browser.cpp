@@ -11,7 +11,7 @@
 #include "core/text/solution.h"
 #include "core/window/browserdialog.h"
 #include "core/window/picture.h"
-#include "core/window/plotprogram.h"
+#include "core/window/programinfo.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -71,7 +71,7 @@ void CanvasCommands::saveGraph()
             const graphexport::Format format = graphexport::formatOfFilter(type);
             QFileDialog::saveFileContent(
                 graphData(format),
-                graphexport::suggestedName(QString::fromLatin1(m_program.info.command), format));
+                graphexport::suggestedName(QString::fromLatin1(m_program.command), format));
         });
         openInBrowser(question);
     });

@@ -11,7 +11,7 @@
 #include "core/text/solution.h"
 #include "core/window/messagebox.h"
 #include "core/window/picture.h"
-#include "core/window/plotprogram.h"
+#include "core/window/programinfo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -61,7 +61,7 @@ void CanvasCommands::saveGraph()
     using graphexport::Format;
     const QStringList filters = graphexport::saveFilters();
     const Format firstType = graphexport::fileTypes().front().format;
-    const QString command = QString::fromLatin1(m_program.info.command);
+    const QString command = QString::fromLatin1(m_program.command);
     // The dialog opens where the last file went, else in the user's pictures folder.
     QString folder = m_saveFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())

@@ -12,8 +12,8 @@
 #include "core/export/graphexport.h"
 #include "core/window/graphwork.h"
 #include "core/window/messagebox.h"
-#include "core/window/plotprogram.h"
 #include "core/window/printers.h"
+#include "core/window/programinfo.h"
 
 #include <QtPrintSupport/qtprintsupportglobal.h>
 
@@ -37,15 +37,15 @@ void CanvasCommands::printGraph()
         showWarning(m_window, printProblemTitle(), noPrinterText());
         return;
     }
-    const graphexport::Page page = this->page();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page.title);
+    printer.setDocName(QString::fromUtf8(m_program.name));
     QPrintDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("printGraphDialog"));
     // The picture is one page: a range can only be that page.
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const graphexport::Page page = this->page();
     const std::size_t graphs = m_document->records().size();
     // Printing into a file: the pages, as many as the dialog's copies and in its colours, are
     // made whole first and written as a save writes, so that a failure is told and leaves the

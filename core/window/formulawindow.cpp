@@ -7,7 +7,6 @@
 #include "core/window/formulawindow.h"
 
 #include "core/document/graphdocument.h"
-#include "core/drawing/graphdescription.h"
 #include "core/numbers/numbertext.h"
 #include "core/window/canvascommands.h"
 #include "core/window/inputwarnings.h"
@@ -68,12 +67,12 @@ FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->raise();
 
-    // The canvas shows the document and keeps it at the size of its drawing area.
+    // The canvas shows the document, which the window keeps at the size of its drawing area.
     connect(m_picture, &Picture::areaChanged, m_document, &GraphDocument::setArea);
-    m_picture->showDocument(m_document);
+    m_picture->setDocument(m_document);
     m_picture->reportArea();
     connect(m_document, &GraphDocument::graphsChanged, this, &FormulaWindow::describeGraph);
-    m_commands = new CanvasCommands(program, this, m_picture, m_result, m_document);
+    m_commands = new CanvasCommands(program.info, this, m_picture, m_result, m_document);
 }
 
 FormulaWindow::~FormulaWindow() = default;
@@ -85,7 +84,6 @@ void FormulaWindow::graphCommand()
     const std::optional<GraphInputs> inputs = readInputBoxes();
     if (!inputs)
         return;
-    m_picture->reportArea();
     m_document->keep(*inputs);
 }
 
@@ -101,10 +99,8 @@ void FormulaWindow::areaCommand()
     // Before the first graph, the area of no figure: 0.
     const AreaResult result = last ? last->area : AreaResult{.area = 0.0f};
     showArea(result);
-    if (last && result.shown() && m_commands->shadesFigures()) {
-        m_picture->reportArea();
+    if (last && result.shown() && m_commands->shadesFigures())
         m_document->shadeLast();
-    }
 }
 
 std::optional<GraphInputs> FormulaWindow::readInputBoxes()
@@ -127,8 +123,7 @@ std::optional<GraphInputs> FormulaWindow::readInputBoxes()
 
 void FormulaWindow::describeGraph()
 {
-    const GraphRecord *last = m_document->lastRecord();
-    const QString description = last ? last->description : emptyGraphDescription();
+    const QString description = m_document->description();
     // A new description is announced by the widget itself.
     if (m_picture->accessibleDescription() != description) {
         m_picture->setAccessibleDescription(description);

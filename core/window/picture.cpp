@@ -41,16 +41,18 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
     Q_UNUSED(accessibleAsPicture);
 }
 
-void Picture::showDocument(const GraphDocument *document)
+void Picture::setDocument(const GraphDocument *document)
 {
     if (m_document)
-        disconnect(m_document, nullptr, this, nullptr);
+        disconnect(m_document.data(), nullptr, this, nullptr);
     m_document = document;
     m_reported.reset();
     if (m_document) {
         // The control's font is the one its tick labels are written in.
         setFont(m_document->scene().labelFont());
         connect(m_document, &GraphDocument::changed, this, qOverload<>(&QWidget::update));
+        // The picture changes at the drawing area's size and ratio as they are now.
+        connect(m_document, &GraphDocument::aboutToChange, this, &Picture::reportArea);
     }
     update();
 }

@@ -3,28 +3,29 @@
 
 #pragma once
 
+#include "core/document/graphdocument.h"
+
 #include <QFrame>
+#include <QPointer>
 
 #include <optional>
 #include <utility>
 
-class GraphDocument;
-
 /// The canvas control: a framed drawing area that shows a document's picture, repainting
-/// when it changes. Covering, resizing or minimising the window loses nothing. It tells the
-/// document the size and device pixel ratio of its drawing area whenever they may have
-/// changed (areaChanged()), so that the picture is kept at them. With the keyboard focus its
-/// frame takes the highlight colour; the drawing area is left as drawn. Screen readers meet
-/// it as a graphic, which AT-SPI shows as an image.
+/// when it changes. Covering, resizing or minimising the window loses nothing. It says the
+/// size and device pixel ratio of its drawing area (areaChanged()) whenever they may have
+/// changed and before the document changes, so that whoever owns the document keeps the
+/// picture at them. With the keyboard focus its frame takes the highlight colour; the drawing
+/// area is left as drawn. Screen readers meet it as a graphic, which AT-SPI shows as an
+/// image.
 class Picture : public QFrame {
     Q_OBJECT
 
 public:
     explicit Picture(QWidget *parent = nullptr);
 
-    /// Shows document, which outlives the control; before one is given the drawing area is
-    /// blank.
-    void showDocument(const GraphDocument *document);
+    /// Shows document; without one, or once it is deleted, the drawing area is blank.
+    void setDocument(const GraphDocument *document);
 
     /// The document shown; null before one is given.
     const GraphDocument *document() const { return m_document; }
@@ -47,7 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const GraphDocument *m_document = nullptr;
+    QPointer<const GraphDocument> m_document;
     // The drawing area and device pixel ratio last reported; nothing before the first.
     std::optional<std::pair<QSize, qreal>> m_reported;
 };

@@ -20,7 +20,7 @@ public:
     void draw(Canvas &canvas) const override { m_paint(canvas); }
     void shade(Canvas &) const override {}
     QString description(const WorldMap &) const override { return {}; }
-    AreaResult area() const override { return {}; }
+    AreaResult area() const override { return {.area = 0.0f}; }
     Solution solution() const override { return {}; }
 
 private:
@@ -40,7 +40,7 @@ public:
     SketchCanvas()
     {
         QObject::connect(&m_picture, &Picture::areaChanged, &m_document, &GraphDocument::setArea);
-        m_picture.showDocument(&m_document);
+        m_picture.setDocument(&m_document);
     }
 
     Picture &picture() { return m_picture; }
@@ -49,7 +49,6 @@ public:
     /// Draws what paint draws over what the canvas shows, as a graph command draws its graph.
     void draw(SketchGraph::Paint paint)
     {
-        m_picture.reportArea();
         m_document.keep({}, std::make_shared<SketchGraph>(std::move(paint)));
     }
 
