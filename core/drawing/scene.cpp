@@ -35,6 +35,8 @@ struct Scene::Overwritten {
 Scene::~Scene() = default;
 Scene::Scene(const Scene &other) = default;
 Scene &Scene::operator=(const Scene &other) = default;
+Scene::Scene(Scene &&other) noexcept = default;
+Scene &Scene::operator=(Scene &&other) noexcept = default;
 
 Scene::Scene()
 {

@@ -32,6 +32,8 @@ public:
     ~Scene();
     Scene(const Scene &other);
     Scene &operator=(const Scene &other);
+    Scene(Scene &&other) noexcept;
+    Scene &operator=(Scene &&other) noexcept;
 
     /// Sets the size of the drawing area in logical pixels and the device pixel ratio the
     /// image is kept at. The image only grows: it stays at least as large as the area has

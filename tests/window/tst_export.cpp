@@ -59,6 +59,8 @@ private slots:
     void shouldOfferTheGraphsAsTheyWereWhenCopied();
     void shouldLeaveEverythingAsItWasWhenASaveFails_data();
     void shouldLeaveEverythingAsItWasWhenASaveFails();
+    void shouldNameTheDrawingAfterItsProgram_data();
+    void shouldNameTheDrawingAfterItsProgram();
     void shouldFollowTheChosenTypeAndExtension_data();
     void shouldFollowTheChosenTypeAndExtension();
     void shouldAskBeforeReplacingTheFileAnExtensionNames_data();
@@ -329,7 +331,6 @@ void TestExport::initTestCase()
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     failOnUnexpectedWarnings();
     prepareProgramWindows();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.calculusplots.areaplot"));
 }
 
 void TestExport::init()
@@ -894,6 +895,40 @@ void TestExport::shouldFollowTheChosenTypeAndExtension()
     DialogAnswers again(dir.filePath("second.png"));
     command(window, "saveGraph")->trigger();
     QCOMPARE(again.folderShown, QDir(dir.path()).absolutePath());
+}
+
+void TestExport::shouldNameTheDrawingAfterItsProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("areaplot") << "areaplot"
+                              << "areaplot.png"
+                              << "Площадь под параболой";
+    QTest::newRow("crossplot") << "crossplot"
+                               << "crossplot.png"
+                               << "Площадь между параболой и прямой";
+}
+
+// The save dialog offers the program's own name, and a saved drawing carries the program's
+// menu name as its title, whatever the application was named at start-up.
+void TestExport::shouldNameTheDrawingAfterItsProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, suggested);
+    QFETCH(QString, title);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.typeFilled({"1"}, "2");
+    window.graph();
+    QTemporaryDir dir;
+    DialogAnswers answers(dir.filePath("graph.svg"));
+    command(window, "saveGraph")->trigger();
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(answers.nameSuggested, suggested);
+    const QString svg = QString::fromUtf8(contents(dir.filePath("graph.svg")));
+    QVERIFY2(svg.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")),
+             qPrintable(svg.left(600)));
 }
 
 void TestExport::shouldAskBeforeReplacingTheFileAnExtensionNames_data()

@@ -366,6 +366,12 @@ void TestFormulaWindow::shouldReadEachBoxAsItsQuantityInAnyFocusOrder()
             inputs.push_back(i);
     }
     QVERIFY(inputs.size() > 1);
+    // Each box holds a quantity of its own, by which the program takes its value.
+    QStringList quantities;
+    for (const std::size_t i : inputs)
+        quantities << QString::fromUtf8(rows[i].quantity);
+    QVERIFY(!quantities.contains(QString()));
+    QCOMPARE(quantities.removeDuplicates(), 0);
     for (std::size_t i = 0, j = inputs.size() - 1; i < j; ++i, --j)
         std::swap(rows[inputs[i]], rows[inputs[j]]);
     reordered.layout = rows;
