@@ -291,11 +291,16 @@ void TestCanvasCommands::shouldShadeAGraphOnce()
     window.area();
     QCOMPARE(window.scene().shownImage(), once);
 
-    // The same graph drawn again and shaded in its turn tints the figure once more.
+    // The same graph drawn again and shaded in its turn changes no pixel, as the same curve
+    // drawn again changes none: not on the canvas, nor in the saved files.
+    const QByteArray png = graphexport::pngData(window.scene());
+    const QByteArray svg = graphexport::svgData({window.scene(), "t", "d"});
     window.graph();
     window.area();
-    const QImage twice = window.scene().shownImage();
-    QVERIFY(twice != once);
+    QVERIFY(window.scene().drawings().back().shaded);
+    QCOMPARE(window.scene().shownImage(), once);
+    QCOMPARE(graphexport::pngData(window.scene()), png);
+    QCOMPARE(graphexport::svgData({window.scene(), "t", "d"}), svg);
 }
 
 void TestCanvasCommands::shouldShadeTheSavedPicture()
@@ -314,12 +319,13 @@ void TestCanvasCommands::shouldShadeTheSavedPicture()
     png = png.convertToFormat(QImage::Format_RGB32);
     png.setDevicePixelRatio(scene.shownImage().devicePixelRatio());
     QCOMPARE(png, scene.shownImage());
-    // The figure's tint lies under the graph in the SVG drawing, with its translucency.
-    QVERIFY(!plainSvg.contains("fill=\"#4080ff\""));
+    // The figure's tint lies under the graph in the SVG drawing, in its colour over the white
+    // ground, as the canvas shows it.
+    const QByteArray tinted = "fill=\"" + QColor(aboveOnWhite).name().toLatin1() + "\"";
+    QVERIFY(!plainSvg.contains(tinted));
     const QByteArray svg = graphexport::svgData({scene, "t", "d"});
-    const qsizetype tint = svg.indexOf("fill=\"#4080ff\"");
+    const qsizetype tint = svg.indexOf(tinted);
     QVERIFY(tint >= 0);
-    QVERIFY(svg.indexOf("fill-opacity=\"0.35", tint) >= 0);
     QVERIFY(svg.indexOf("stroke=\"#ff0000\"", tint) > tint);
 }
 
