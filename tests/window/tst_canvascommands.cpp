@@ -13,9 +13,12 @@
 #include "core/export/graphexport.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +52,8 @@ private slots:
     void shouldOfferTheCommandsOnlyWithAGraph();
     void shouldRememberTheShadingOption_data() { addProgramRows(); }
     void shouldRememberTheShadingOption();
+    void shouldSayOnceThatTheShadingOptionCannotBeKept_data();
+    void shouldSayOnceThatTheShadingOptionCannotBeKept();
 };
 
 namespace {
@@ -571,6 +576,63 @@ void TestCanvasCommands::shouldRememberTheShadingOption()
     }
     ProgramWindow third(program);
     QVERIFY(!command(third, "shadeFigure")->isChecked());
+}
+
+void TestCanvasCommands::shouldSayOnceThatTheShadingOptionCannotBeKept_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("folder"); // a folder where the file goes, or a read-only file
+    for (const QString &program : programs) {
+        QTest::addRow("%s, read-only file", qPrintable(program)) << program << false;
+        QTest::addRow("%s, a folder in the file's place", qPrintable(program)) << program << true;
+    }
+}
+
+void TestCanvasCommands::shouldSayOnceThatTheShadingOptionCannotBeKept()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, folder);
+    const QString path =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "calculusplots", program).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    });
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner));
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user writes read-only files (root): the folder row checks the same");
+    }
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QAction *option = command(window, "shadeFigure");
+    MessageCatcher catcher;
+    option->setChecked(true);
+    QCOMPARE(catcher.titles, QStringList{"Закрашивать фигуру"});
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY2(catcher.texts.front().startsWith("Выбор «Закрашивать фигуру» не удалось запомнить: "
+                                              "файл настроек ") &&
+                 catcher.texts.front().endsWith(" недоступен для записи. Выбор действует только "
+                                                "до закрытия программы."),
+             qPrintable(catcher.texts.front()));
+    QVERIFY(catcher.texts.front().contains(QDir::toNativeSeparators(path)));
+    // The choice holds until the program closes: the figure is shaded.
+    QVERIFY(option->isChecked());
+    window.type(someGraph(program));
+    window.graph();
+    window.area();
+    QVERIFY(window.scene().drawings().back().shaded);
+    // Said once a run, however often the choice changes.
+    option->setChecked(false);
+    option->setChecked(true);
+    QCOMPARE(catcher.texts.size(), 1);
 }
 
 QTEST_MAIN(TestCanvasCommands)
