@@ -90,6 +90,9 @@ Side sideOf(const QString &figure, double x, double y)
         return band(x, y, -1, 1, zero, constant(2), Side::Above);
     if (figure == "cup") // f = x² from −2 to 2
         return band(x, y, -2, 2, zero, square, Side::Above);
+    if (figure == "steep") // f = 50·x² from −5 to 5: leaves the window at x = ±0.4
+        return band(
+            x, y, -5, 5, zero, [](double x) { return 50 * x * x; }, Side::Above);
     if (figure == "both signs") { // f = x² − 1 from −2 to 2: below the axis for |x| < 1
         const auto f = [](double x) { return x * x - 1; };
         const Side above = band(x, y, -2, 2, zero, f, Side::Above);
@@ -182,6 +185,10 @@ void TestCanvasCommands::shouldTintEveryPixelInsideTheFigureAndNoneOutside_data(
                                << "rectangle";
     QTest::newRow("parabola above the axis")
         << "areaplot" << QStringList{"1", "0", "0", "-2", "2"} << "cup";
+    // Its edge bends sharply near the vertex: an edge straightened between points other than
+    // the curve's own samples would stray from the curve by pixels there.
+    QTest::newRow("steep parabola, across the window")
+        << "areaplot" << QStringList{"50", "0", "0", "-5", "5"} << "steep";
     QTest::newRow("parabola on both sides of the axis")
         << "areaplot" << QStringList{"1", "0", "-1", "-2", "2"} << "both signs";
     QTest::newRow("bounds reversed, beyond the window")
