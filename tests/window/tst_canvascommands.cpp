@@ -46,6 +46,8 @@ private slots:
     void shouldWorkFromTheGraphNowLast();
     void shouldKeepCtrlZForTheTextBoxes_data() { addProgramRows(); }
     void shouldKeepCtrlZForTheTextBoxes();
+    void shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas_data();
+    void shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas();
     void shouldAskBeforeClearingMoreThanOneGraph_data();
     void shouldAskBeforeClearingMoreThanOneGraph();
     void shouldOfferTheCommandsOnlyWithAGraph_data() { addProgramRows(); }
@@ -475,6 +477,39 @@ void TestCanvasCommands::shouldKeepCtrlZForTheTextBoxes()
     QCOMPARE(window.scene().drawings().size(), std::size_t(1));
     QTest::keyClick(window.picture(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.scene().drawings().size(), std::size_t(0));
+}
+
+void TestCanvasCommands::shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("focused");  // the object name of the control with the focus
+    QTest::addColumn<std::size_t>("left"); // the graphs left of two after Ctrl+Z
+    for (const QString &program : programs) {
+        QTest::addRow("%s, «Построить график» focused", qPrintable(program))
+            << program << "Command1" << std::size_t(2);
+        QTest::addRow("%s, «Вычислить площадь» focused", qPrintable(program))
+            << program << "Command4" << std::size_t(2);
+        QTest::addRow("%s, the canvas focused", qPrintable(program))
+            << program << "Picture1" << std::size_t(1);
+    }
+}
+
+void TestCanvasCommands::shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, focused);
+    QFETCH(std::size_t, left);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(someGraph(program));
+    window.graph();
+    window.graph();
+    QWidget *control = window.form()->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.scene().drawings().size(), left);
 }
 
 void TestCanvasCommands::shouldAskBeforeClearingMoreThanOneGraph_data()
