@@ -149,10 +149,17 @@ Solution areaSolution(float a, float b, float c, float k, float m, const Crossin
         solution.addLine(noFigureText());
         return solution;
     }
+    // A discriminant beyond the single range has no value to take the root of: the roots
+    // are not worked out, and nothing is said of them that the exact ones might belie.
+    if (!std::isfinite(crossing.d)) {
+        solution.addLine(d);
+        solution.addLine(QStringLiteral("D вне пределов допустимых чисел: корни x1 и x2 "
+                                        "не вычислены"));
+        solution.addLine(meetingBeyondRangeText(crossing));
+        return solution;
+    }
     // The root of D, from which both abscissas are computed.
-    solution.addLine(std::isfinite(crossing.d)
-                         ? d + QStringLiteral(", √D = ") + solutionNumber(meeting.rootOfD)
-                         : d);
+    solution.addLine(d + QStringLiteral(", √D = ") + solutionNumber(meeting.rootOfD));
     solution.addLine(
         valueLine(QStringLiteral("x1"), QStringLiteral("(−(b − k) − √D)/(2·a)"), meeting.x1));
     solution.addLine(

@@ -172,14 +172,18 @@ umask_of() { if [ "$1" = debian13 ]; then echo 002; else echo 022; fi; }
 
 # What each target runs: the README's test command natively, into build/, or the same
 # build and tests cross-built with the toolchain file, the arm64 configure preset
-# (CMakePresets.json), into build-arm64/.
+# (CMakePresets.json), into build-arm64/. Under qemu-user, on a machine busy with the other
+# jobs, a test takes up to some ten times as long as natively (tst_export 83 s against 8 s):
+# each test's own time limit is scaled by arm64_timeout_scale (TEST_TIMEOUT_SCALE in
+# tests/CMakeLists.txt), as ctest's --timeout applies only to tests without a limit.
+arm64_timeout_scale=15
 build_of() { if [ "$1" = arm64 ]; then echo build-arm64; else echo build; fi; }
 test_command() {
     case $1 in
     i386 | debian13) echo "bash scripts/test.sh" ;;
     arm64)
-        echo "cmake --preset arm64 && cmake --build build-arm64 && cd build-arm64" \
-            "&& ctest --output-on-failure"
+        echo "cmake --preset arm64 -DTEST_TIMEOUT_SCALE=$arm64_timeout_scale" \
+            "&& cmake --build build-arm64 && cd build-arm64 && ctest --output-on-failure"
         ;;
     esac
 }

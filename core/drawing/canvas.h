@@ -40,14 +40,28 @@ public:
 
     /// Lays a translucent tint over the inside of the polygon through the world points, closed
     /// from the last back to the first, by the even-odd rule: a pixel whose centre lies
-    /// inside takes the tint blended over what it shows. Points may lie however far outside
-    /// the drawing area; points that are not finite are left out.
+    /// inside and that still shows the background takes tintedBackground(tint); whatever is
+    /// drawn there already (a curve, an axis, another tint) stays as it is, on top. So the
+    /// same tint laid again changes nothing. Points may lie however far outside the drawing
+    /// area; points that are not finite are left out.
     virtual void FillPolygon(std::span<const QPointF> points, QRgb tint) = 0;
 
     /// The colours of a drawing area that nothing is drawn on, and of what is drawn without
     /// a colour of its own.
     static constexpr QRgb background = 0xffffffff;
     static constexpr QRgb foreground = 0xff000000;
+
+    /// A translucent tint blended over the background: each channel
+    /// (tint · α + background · (255 − α)) / 255, rounded, the same bits on every platform.
+    static constexpr QRgb tintedBackground(QRgb tint)
+    {
+        const int alpha = qAlpha(tint);
+        const auto blend = [alpha](int over, int under) {
+            return (over * alpha + under * (255 - alpha) + 127) / 255;
+        };
+        return qRgb(blend(qRed(tint), qRed(background)), blend(qGreen(tint), qGreen(background)),
+                    blend(qBlue(tint), qBlue(background)));
+    }
 
     /// The text PrintNumber writes for n.
     static QString numberLabel(int n)

@@ -86,10 +86,7 @@ void PictureSession::PrintNumber(int n)
     if (!m_current)
         return;
     const QString text = numberLabel(n);
-    QPainter &p = painter();
-    p.setPen(QColor(Canvas::foreground));
-    p.setFont(m_labelFont);
-    const QFontMetrics metrics = p.fontMetrics();
+    const QFontMetrics metrics(m_labelFont, &m_image);
     const QPoint baseline = *m_current + QPoint(0, metrics.ascent());
     // Room for the label's glyphs without laying the text out: as many of its widest
     // character as it has characters, and two pixels more all round for the glyphs' edges.
@@ -98,7 +95,39 @@ void PictureSession::PrintNumber(int n)
                                  metrics.horizontalAdvance(QLatin1Char('-'))});
     const QRectF bounds(*m_current - QPoint(2, 2),
                         QSize(int(text.size()) * widest + 4, metrics.height() + 4));
-    paintKept(bounds, [&](QPainter &painter) { painter.drawText(baseline, text); });
+    const QRect device =
+        QRectF(bounds.topLeft() * m_ratio, bounds.size() * m_ratio).toAlignedRect() &
+        m_image.rect();
+    if (device.isEmpty())
+        return;
+    // The glyphs are drawn apart on the background, and each pixel takes the darker of what
+    // it shows and of them, channel by channel: over the background that is the text as a
+    // painter draws it, and a label drawn again over itself or a tint changes nothing.
+    QImage glyphs(device.size(), QImage::Format_RGB32);
+    glyphs.setDevicePixelRatio(m_ratio);
+    glyphs.fill(Canvas::background);
+    {
+        QPainter painter(&glyphs);
+        painter.translate(-QPointF(device.topLeft()) / m_ratio);
+        painter.setPen(QColor(Canvas::foreground));
+        painter.setFont(m_labelFont);
+        painter.drawText(baseline, text);
+    }
+    for (int y = 0; y < device.height(); ++y) {
+        const auto *ink = reinterpret_cast<const QRgb *>(glyphs.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(m_bits + (device.top() + y) * m_stride);
+        for (int x = 0; x < device.width(); ++x) {
+            QRgb &pixel = line[device.left() + x];
+            const QRgb darker =
+                qRgb(std::min(qRed(pixel), qRed(ink[x])), std::min(qGreen(pixel), qGreen(ink[x])),
+                     std::min(qBlue(pixel), qBlue(ink[x])));
+            if (darker == pixel)
+                continue;
+            if (m_changes)
+                m_changes->push_back({device.top() + y, device.left() + x, pixel});
+            pixel = darker;
+        }
+    }
 }
 
 void PictureSession::FillPolygon(std::span<const QPointF> points, QRgb tint)
@@ -166,21 +195,16 @@ void PictureSession::fill(int left, int top, int width, int height, QRgb colour)
 
 void PictureSession::tint(int left, int top, int width, int height, QRgb tint)
 {
-    // Each channel becomes (tint · α + pixel · (255 − α)) / 255, rounded: the same bits on
-    // every platform.
-    const unsigned alpha = qAlpha(tint);
-    const unsigned rest = 255 - alpha;
-    const unsigned red = qRed(tint) * alpha + 127;
-    const unsigned green = qGreen(tint) * alpha + 127;
-    const unsigned blue = qBlue(tint) * alpha + 127;
+    // Only the background takes the tint, and always the same colour: a tint laid again, or
+    // over another figure's, changes nothing, and what is drawn stays on top of it.
+    const QRgb tinted = Canvas::tintedBackground(tint);
     paintRect(left, top, width, height, [=, this](QRgb *line, int row, int x0, int x1) {
         for (int x = x0; x < x1; ++x) {
-            const QRgb under = line[x];
-            line[x] = qRgb(int((red + qRed(under) * rest) / 255),
-                           int((green + qGreen(under) * rest) / 255),
-                           int((blue + qBlue(under) * rest) / 255));
-            if (m_changes && line[x] != under)
-                m_changes->push_back({row, x, under});
+            if (line[x] != Canvas::background)
+                continue;
+            if (m_changes)
+                m_changes->push_back({row, x, line[x]});
+            line[x] = tinted;
         }
     });
 }

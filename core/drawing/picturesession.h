@@ -49,7 +49,7 @@ public:
 private:
     // Fills a rectangle given in logical pixels, clipped to the image.
     void fill(int left, int top, int width, int height, QRgb colour);
-    // Blends a translucent tint over a rectangle given in logical pixels, clipped likewise.
+    // Tints the background of a rectangle given in logical pixels, clipped likewise.
     void tint(int left, int top, int width, int height, QRgb tint);
     // Calls paint(line, row, x0, x1) for each row of device pixels that a rectangle of
     // logical pixels covers, clipped to the image: the row's pixels, its number and the

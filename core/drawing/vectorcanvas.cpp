@@ -30,6 +30,8 @@ std::size_t hashOf(const VectorCanvas::Figure &figure)
     for (const std::vector<QPoint> &chain : figure.chains)
         for (const QPoint &point : chain)
             seed = qHashMulti(seed, point.x(), point.y());
+    for (const QPointF &point : figure.polygon)
+        seed = qHashMulti(seed, point.x(), point.y());
     return seed;
 }
 
@@ -132,7 +134,7 @@ void VectorCanvas::FillPolygon(std::span<const QPointF> points, QRgb tint)
 {
     closeFigure();
     m_figures.push_back({.kind = Figure::Tint,
-                         .colour = tint,
+                         .colour = tintedBackground(tint),
                          .polygon = straightenedPolygon(
                              polygonNearArea(pixelPoints(points, m_map), m_area), 0.05)});
 }
@@ -160,12 +162,10 @@ void VectorCanvas::finish()
         return;
     m_finished = true;
     // Each figure only the last time it is drawn: the same pixels in the same colour drawn
-    // again cover whatever was drawn over them in between.
+    // again cover whatever was drawn over them in between (a tint, beneath all, any time).
     std::vector<bool> drawn(m_figures.size(), true);
     std::unordered_multimap<std::size_t, std::size_t> later;
     for (std::size_t i = m_figures.size(); i-- > 0;) {
-        if (m_figures[i].kind == Figure::Tint)
-            continue;
         const std::size_t hash = hashOf(m_figures[i]);
         const auto [from, to] = later.equal_range(hash);
         for (auto it = from; it != to; ++it)
@@ -203,17 +203,19 @@ void VectorCanvas::finish()
         strokes = QPainterPath();
         squares = QPainterPath();
     };
-    for (std::size_t i = 0; i < m_figures.size(); ++i) {
-        if (!drawn[i])
-            continue;
+    // The tints first, the earliest last: on the canvas a tint takes only the background.
+    for (std::size_t i = m_figures.size(); i-- > 0;) {
         const Figure &figure = m_figures[i];
-        if (figure.kind == Figure::Tint) {
-            drawPaths();
-            QPainterPath tinted; // filled by the even-odd rule, as on the canvas
-            tinted.addPolygon(QPolygonF(figure.polygon.begin(), figure.polygon.end()));
-            m_painter.fillPath(tinted, shown(figure.colour));
+        if (!drawn[i] || figure.kind != Figure::Tint)
             continue;
-        }
+        QPainterPath tinted; // filled by the even-odd rule, as on the canvas
+        tinted.addPolygon(QPolygonF(figure.polygon.begin(), figure.polygon.end()));
+        m_painter.fillPath(tinted, shown(figure.colour));
+    }
+    for (std::size_t i = 0; i < m_figures.size(); ++i) {
+        const Figure &figure = m_figures[i];
+        if (!drawn[i] || figure.kind == Figure::Tint)
+            continue;
         if (figure.kind == Figure::Label) {
             drawPaths();
             m_painter.setPen(shown(figure.colour));

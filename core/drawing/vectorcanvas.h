@@ -26,11 +26,12 @@ class QPainter;
 /// pixels they set, straightened where it stays within half a pixel of them, and a point
 /// with no touching neighbour becomes a square of one pixel; lines along an axis are one
 /// pixel wide and span the same pixels; tick labels are text, where any of them lies on the
-/// area; a tinted polygon is the polygon, filled with its translucent tint, cut to the area.
-/// What is drawn is kept until finish(), which draws each figure once: a figure drawn again
-/// later in the same colours covers the same pixels, so only its last time is drawn, as the
-/// canvas shows it. Tints are the exception: each one tints what lies beneath it again, so
-/// each is drawn every time.
+/// area; a tinted polygon is the polygon, cut to the area, filled with its tint over the
+/// background. What is drawn is kept until finish(), which draws each figure once: a figure
+/// drawn again later in the same colours covers the same pixels, so only its last time is
+/// drawn, as the canvas shows it. As on the canvas, where a tint takes only the pixels that
+/// still show the background, the tints lie beneath everything else, and of two that
+/// overlap the earlier shows.
 class VectorCanvas final : public Canvas {
 public:
     /// labelFont is the font the labels are drawn in on the screen, at dotsPerInch.
@@ -77,7 +78,7 @@ private:
     bool onArea(QPoint pixel) const { return QRect(QPoint(0, 0), m_area).contains(pixel); }
     void closeChain();
     void closeFigure();
-    // The colour a figure's colour is drawn in: itself, or its grey; tints keep their alpha.
+    // The colour a figure's colour is drawn in: itself, or its grey.
     QColor shown(QRgb colour) const
     {
         const int grey = qGray(colour);

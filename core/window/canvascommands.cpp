@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -190,7 +191,17 @@ void CanvasCommands::clearGraph()
 
 void CanvasCommands::setShading(bool on)
 {
-    programSettings(m_program).setValue(shadingKey, on);
+    QSettings settings = programSettings(m_program);
+    settings.setValue(shadingKey, on);
+    settings.sync();
+    if (settings.status() == QSettings::NoError || m_toldUnsaved)
+        return;
+    // The choice holds all the same; the user hears once that it will not be kept.
+    m_toldUnsaved = true;
+    showWarning(m_window, m_shadeFigure->text(),
+                QStringLiteral("Выбор «%1» не удалось запомнить: файл настроек %2 недоступен "
+                               "для записи. Выбор действует только до закрытия программы.")
+                    .arg(m_shadeFigure->text(), QDir::toNativeSeparators(settings.fileName())));
 }
 
 void CanvasCommands::saveGraphAs(const QString &path)

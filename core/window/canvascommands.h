@@ -89,4 +89,7 @@ private:
     QAction *m_undoGraph = nullptr;
     QAction *m_clearGraph = nullptr;
     QAction *m_shadeFigure = nullptr;
+    // Whether the user was told that the shading choice cannot be kept: once a run, as a
+    // program runs one window.
+    bool m_toldUnsaved = false;
 };

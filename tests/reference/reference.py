@@ -12,7 +12,9 @@ hardware's floating point except to turn a single into its bit pattern and back.
     reference.py            prints the table of expected results (expected.tsv)
     reference.py --solutions
                             prints the worked solutions of the integral and meeting rows
-                            and of the straight parabolas (solutions.tsv)
+                            and of the straight parabolas (solutions.tsv), and fails
+                            where a refused meeting row's solution states a value or a
+                            bound that the row's exact roots contradict
     reference.py --replay areaplot|crossplot
                             reads what a user did in a window, one action a line:
                             "type N HEX" (Text N now holds the UTF-8 text HEX), "graph" or
@@ -363,6 +365,8 @@ MEETINGS = [  # a, b, c, k, m
     ("area: correctly rounded cubes of the meeting abscissas", "0.5 1.6 4.8 3.722 2.54856"),
     ("a root beyond the single range", "1e-45 0 0 1 0"),
     ("discriminant beyond the single range", "1 0 -" + BIG + " 0 0"),
+    ("discriminant beyond the single range, roots within it", "1e20 0 -1e19 0 0"),
+    ("discriminant beyond the single range, a root zero", "1 2e19 0 0 0"),
     ("discriminant below the single range", "1 0 " + BIG + " 0 0"),
     ("area beyond the single range", "1 0 -8e37 0 0"),
 ]
@@ -576,6 +580,11 @@ def integral_solution(a, b, c, x0, xn):
     ] + terms_line(q3, p2, r)
 
 
+def meeting_beyond_range_text(which):
+    return ("Точки пересечения прямой и параболы нельзя вычислить в пределах допустимых "
+            "чисел: %s больше %s. Площадь не вычислена." % (which, LARGEST_TEXT))
+
+
 def meeting_solution(a, b, c, k, m):
     m_ = MINUS
     bk, cm = sub(b, k), sub(c, m)
@@ -599,19 +608,19 @@ def meeting_solution(a, b, c, k, m):
     lines.append(value_line("D", "(b %s k)² %s 4·a·(c %s m)" % (m_, m_, m_), d))
     if d.negative and not d.is_zero():
         return lines + ["D < 0: уравнение не имеет действительных корней", NO_FIGURE_TEXT]
+    if d.infinite:
+        # No root is taken of a discriminant beyond the single range, and no root worked out.
+        return lines + ["D вне пределов допустимых чисел: корни x1 и x2 не вычислены",
+                        meeting_beyond_range_text("дискриминант D")]
     root = square_root(d)
-    if not d.infinite:
-        lines[-1] += ", √D = " + number(root)
+    lines[-1] += ", √D = " + number(root)
     twice_a = add(a, a)
     x1 = single(div(sub(neg(bk), root), twice_a))
     x2 = single(div(add(neg(bk), root), twice_a))
     lines.append(value_line("x1", "(%s(b %s k) %s √D)/(2·a)" % (m_, m_, m_), x1))
     lines.append(value_line("x2", "(%s(b %s k) + √D)/(2·a)" % (m_, m_), x2))
     if x1.infinite or x2.infinite:
-        which = "дискриминант D" if d.infinite else "абсцисса точки пересечения по модулю"
-        return lines + ["Точки пересечения прямой и параболы нельзя вычислить в пределах "
-                        "допустимых чисел: %s больше %s. Площадь не вычислена."
-                        % (which, LARGEST_TEXT)]
+        return lines + [meeting_beyond_range_text("абсцисса точки пересечения по модулю")]
     kb, mc = sub(k, b), sub(m, c)
     q3 = div(mul(sub(power(x2, 3), power(x1, 3)), neg(a)), THREE)
     p2 = div(mul(sub(power(x2, 2), power(x1, 2)), kb), TWO)
@@ -636,6 +645,112 @@ STRAIGHT_PARABOLAS = [  # a = 0, b, c, k, m: no figure, whatever the lines do
 ]
 
 
+# What a refused meeting row's solution may say of its roots, checked against the exact
+# roots of a·x² + (b − k)·x + (c − m) = 0 with the typed singles as exact coefficients: a
+# value stated must be the exact one to its seven digits (a computed single rounded again),
+# a bound must hold, and neither may be said of a quantity that has none.
+
+ROOT_BITS = 200  # the bits below the point to which each exact square root is bracketed
+
+
+def root_bracket(v):
+    """Fractions lo <= sqrt(v) <= hi, at most 2**-ROOT_BITS/denominator apart, for v >= 0."""
+    n, d = v.numerator, v.denominator
+    r = math.isqrt(n * d * 4**ROOT_BITS)
+    scale = d * 2**ROOT_BITS
+    return Fraction(r, scale), Fraction(r + 1, scale)
+
+
+def exact_quantities(a, b, c, k, m):
+    """Each quantity a meeting solution names, as a bracket (lo, hi) of its exact value: D,
+    √D, x1 = (−(b − k) − √D)/(2·a), x2 = (−(b − k) + √D)/(2·a), or with a = 0 the one
+    x = (m − c)/(b − k). A quantity that does not exist (roots of D < 0, x of parallel
+    lines) is missing."""
+    A, B, C = a.value, b.value - k.value, c.value - m.value
+    if A == 0:
+        return {} if B == 0 else {"x": (-C / B, -C / B)}
+    delta = B * B - 4 * A * C
+    found = {"D": (delta, delta)}
+    if delta < 0:
+        return found
+    lo, hi = root_bracket(delta)
+    found["√D"] = (lo, hi)
+    for name, sign in (("x1", -1), ("x2", 1)):
+        ends = sorted(((-B + sign * s) / (2 * A)) for s in (lo, hi))
+        found[name] = (ends[0], ends[1])
+    return found
+
+
+def magnitude_above(bracket, bound):
+    """Whether the whole bracket lies beyond ±bound."""
+    lo, hi = bracket
+    return lo > bound or hi < -bound
+
+
+def agrees(bracket, text):
+    """Whether a shown value is the exact value of the bracket to seven significant digits,
+    with the single's own rounding: within a millionth of itself (exactly, for zero)."""
+    value = Fraction(decimal.Decimal(text))
+    lo, hi = bracket
+    slack = abs(value) / 10**6
+    return lo - slack <= value <= hi + slack
+
+
+LIMIT = Fraction(decimal.Decimal(LARGEST_TEXT))
+SHOWN = r"(-?[0-9.]+(?:e[+-][0-9]+)?)"
+VALUE_LINE = re.compile(r"(x1|x2|x|D) = .*? = " + SHOWN + r"(?:, √D = " + SHOWN + ")?")
+BOUND_LINE = re.compile(r"(x1|x2|x|D) = .*, \|(?:x1|x2|x|D)\| > " + SHOWN)
+# The lines that give formulas of the curves and of the area in x1 and x2, and no value.
+FORMULAS = ("f(x) = ", "g(x) %s f(x) = " % MINUS, "F(x) = ", "S = F(x2) %s F(x1) = " % MINUS)
+INTEGRAL_LINE = re.compile(r"S = ∫ от " + SHOWN + " до " + SHOWN + " ")
+
+
+def contradictions(a, b, c, k, m, lines):
+    """The lines of a meeting solution that state a value or a bound that the exact roots
+    contradict, each with why."""
+    exact = exact_quantities(a, b, c, k, m)
+    wrong = []
+
+    def check(line, name, holds):
+        if name not in exact:
+            wrong.append("%s (there is no %s)" % (line, name))
+        elif not holds(exact[name]):
+            wrong.append("%s (exactly %s to %s)" % (line, *map(float, exact[name])))
+
+    for line in lines:
+        bound = BOUND_LINE.fullmatch(line)
+        value = VALUE_LINE.fullmatch(line)
+        integral = INTEGRAL_LINE.match(line)
+        if bound:
+            limit = Fraction(decimal.Decimal(bound.group(2)))
+            check(line, bound.group(1), lambda e: magnitude_above(e, limit))
+        elif value:
+            check(line, value.group(1), lambda e: agrees(e, value.group(2)))
+            if value.group(3):
+                check(line, "√D", lambda e: agrees(e, value.group(3)))
+        elif integral:
+            check(line, "x1", lambda e: agrees(e, integral.group(1)))
+            check(line, "x2", lambda e: agrees(e, integral.group(2)))
+        elif line.startswith("D < 0"):
+            check(line, "D", lambda e: e[1] < 0)
+        elif "дискриминант D больше " + LARGEST_TEXT in line:
+            check(line, "D", lambda e: e[0] > LIMIT)
+        elif "абсцисса точки пересечения по модулю больше " + LARGEST_TEXT in line:
+            if not any(magnitude_above(exact[n], LIMIT) for n in ("x1", "x2") if n in exact):
+                wrong.append(line + " (no exact root is beyond the single range)")
+        elif (re.search(r"\b(x1|x2|D)\b", line) and not line.startswith(FORMULAS)
+              and re.search(r"[0-9]", re.sub(r"\bx[12]\b", "", line))):
+            wrong.append(line + " (a statement of the roots that is not checked)")
+    return wrong
+
+
+def refused(a, b, c, k, m):
+    """Whether crossplot refuses the area of a row: no meeting points, none within the single
+    range, or an area beyond it."""
+    found = meeting(a, b, k, discriminant(a, b, c, k, m))
+    return found[0] != "found" or area_between(a, b, c, k, m, found[1], found[2]).infinite
+
+
 def solutions():
     lines = [
         "# The worked solutions of areaplot and crossplot, a solution a row: the program, the"
@@ -647,7 +762,13 @@ def solutions():
     for name, typed in INTEGRALS:
         lines.append("\t".join(["areaplot", name, typed] + integral_solution(*values(typed))))
     for name, typed in MEETINGS + STRAIGHT_PARABOLAS:
-        lines.append("\t".join(["crossplot", name, typed] + meeting_solution(*values(typed))))
+        v = values(typed)
+        solution = meeting_solution(*v)
+        if refused(*v):
+            wrong = contradictions(*v, solution)
+            if wrong:
+                raise AssertionError("%s: the exact roots contradict %s" % (name, "; ".join(wrong)))
+        lines.append("\t".join(["crossplot", name, typed] + solution))
     return lines
 
 

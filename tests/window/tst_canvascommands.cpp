@@ -13,9 +13,12 @@
 #include "core/export/graphexport.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -43,12 +46,16 @@ private slots:
     void shouldWorkFromTheGraphNowLast();
     void shouldKeepCtrlZForTheTextBoxes_data() { addProgramRows(); }
     void shouldKeepCtrlZForTheTextBoxes();
+    void shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas_data();
+    void shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas();
     void shouldAskBeforeClearingMoreThanOneGraph_data();
     void shouldAskBeforeClearingMoreThanOneGraph();
     void shouldOfferTheCommandsOnlyWithAGraph_data() { addProgramRows(); }
     void shouldOfferTheCommandsOnlyWithAGraph();
     void shouldRememberTheShadingOption_data() { addProgramRows(); }
     void shouldRememberTheShadingOption();
+    void shouldSayOnceThatTheShadingOptionCannotBeKept_data();
+    void shouldSayOnceThatTheShadingOptionCannotBeKept();
 };
 
 namespace {
@@ -85,6 +92,9 @@ Side sideOf(const QString &figure, double x, double y)
         return band(x, y, -1, 1, zero, constant(2), Side::Above);
     if (figure == "cup") // f = x² from −2 to 2
         return band(x, y, -2, 2, zero, square, Side::Above);
+    if (figure == "steep") // f = 50·x² from −5 to 5: leaves the window at x = ±0.4
+        return band(
+            x, y, -5, 5, zero, [](double x) { return 50 * x * x; }, Side::Above);
     if (figure == "both signs") { // f = x² − 1 from −2 to 2: below the axis for |x| < 1
         const auto f = [](double x) { return x * x - 1; };
         const Side above = band(x, y, -2, 2, zero, f, Side::Above);
@@ -177,6 +187,10 @@ void TestCanvasCommands::shouldTintEveryPixelInsideTheFigureAndNoneOutside_data(
                                << "rectangle";
     QTest::newRow("parabola above the axis")
         << "areaplot" << QStringList{"1", "0", "0", "-2", "2"} << "cup";
+    // Its edge bends sharply near the vertex: an edge straightened between points other than
+    // the curve's own samples would stray from the curve by pixels there.
+    QTest::newRow("steep parabola, across the window")
+        << "areaplot" << QStringList{"50", "0", "0", "-5", "5"} << "steep";
     QTest::newRow("parabola on both sides of the axis")
         << "areaplot" << QStringList{"1", "0", "-1", "-2", "2"} << "both signs";
     QTest::newRow("bounds reversed, beyond the window")
@@ -291,11 +305,16 @@ void TestCanvasCommands::shouldShadeAGraphOnce()
     window.area();
     QCOMPARE(window.scene().shownImage(), once);
 
-    // The same graph drawn again and shaded in its turn tints the figure once more.
+    // The same graph drawn again and shaded in its turn changes no pixel, as the same curve
+    // drawn again changes none: not on the canvas, nor in the saved files.
+    const QByteArray png = graphexport::pngData(window.scene());
+    const QByteArray svg = graphexport::svgData({window.scene(), "t", "d"});
     window.graph();
     window.area();
-    const QImage twice = window.scene().shownImage();
-    QVERIFY(twice != once);
+    QVERIFY(window.scene().drawings().back().shaded);
+    QCOMPARE(window.scene().shownImage(), once);
+    QCOMPARE(graphexport::pngData(window.scene()), png);
+    QCOMPARE(graphexport::svgData({window.scene(), "t", "d"}), svg);
 }
 
 void TestCanvasCommands::shouldShadeTheSavedPicture()
@@ -314,12 +333,13 @@ void TestCanvasCommands::shouldShadeTheSavedPicture()
     png = png.convertToFormat(QImage::Format_RGB32);
     png.setDevicePixelRatio(scene.shownImage().devicePixelRatio());
     QCOMPARE(png, scene.shownImage());
-    // The figure's tint lies under the graph in the SVG drawing, with its translucency.
-    QVERIFY(!plainSvg.contains("fill=\"#4080ff\""));
+    // The figure's tint lies under the graph in the SVG drawing, in its colour over the white
+    // ground, as the canvas shows it.
+    const QByteArray tinted = "fill=\"" + QColor(aboveOnWhite).name().toLatin1() + "\"";
+    QVERIFY(!plainSvg.contains(tinted));
     const QByteArray svg = graphexport::svgData({scene, "t", "d"});
-    const qsizetype tint = svg.indexOf("fill=\"#4080ff\"");
+    const qsizetype tint = svg.indexOf(tinted);
     QVERIFY(tint >= 0);
-    QVERIFY(svg.indexOf("fill-opacity=\"0.35", tint) >= 0);
     QVERIFY(svg.indexOf("stroke=\"#ff0000\"", tint) > tint);
 }
 
@@ -459,6 +479,39 @@ void TestCanvasCommands::shouldKeepCtrlZForTheTextBoxes()
     QCOMPARE(window.scene().drawings().size(), std::size_t(0));
 }
 
+void TestCanvasCommands::shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("focused");  // the object name of the control with the focus
+    QTest::addColumn<std::size_t>("left"); // the graphs left of two after Ctrl+Z
+    for (const QString &program : programs) {
+        QTest::addRow("%s, «Построить график» focused", qPrintable(program))
+            << program << "Command1" << std::size_t(2);
+        QTest::addRow("%s, «Вычислить площадь» focused", qPrintable(program))
+            << program << "Command4" << std::size_t(2);
+        QTest::addRow("%s, the canvas focused", qPrintable(program))
+            << program << "Picture1" << std::size_t(1);
+    }
+}
+
+void TestCanvasCommands::shouldTakeAGraphBackWithCtrlZOnlyOnTheCanvas()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, focused);
+    QFETCH(std::size_t, left);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Active));
+    window.type(someGraph(program));
+    window.graph();
+    window.graph();
+    QWidget *control = window.form()->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.scene().drawings().size(), left);
+}
+
 void TestCanvasCommands::shouldAskBeforeClearingMoreThanOneGraph_data()
 {
     QTest::addColumn<QString>("program");
@@ -565,6 +618,63 @@ void TestCanvasCommands::shouldRememberTheShadingOption()
     }
     ProgramWindow third(program);
     QVERIFY(!command(third, "shadeFigure")->isChecked());
+}
+
+void TestCanvasCommands::shouldSayOnceThatTheShadingOptionCannotBeKept_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("folder"); // a folder where the file goes, or a read-only file
+    for (const QString &program : programs) {
+        QTest::addRow("%s, read-only file", qPrintable(program)) << program << false;
+        QTest::addRow("%s, a folder in the file's place", qPrintable(program)) << program << true;
+    }
+}
+
+void TestCanvasCommands::shouldSayOnceThatTheShadingOptionCannotBeKept()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, folder);
+    const QString path =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "calculusplots", program).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    });
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner));
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user writes read-only files (root): the folder row checks the same");
+    }
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    QAction *option = command(window, "shadeFigure");
+    MessageCatcher catcher;
+    option->setChecked(true);
+    QCOMPARE(catcher.titles, QStringList{"Закрашивать фигуру"});
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY2(catcher.texts.front().startsWith("Выбор «Закрашивать фигуру» не удалось запомнить: "
+                                              "файл настроек ") &&
+                 catcher.texts.front().endsWith(" недоступен для записи. Выбор действует только "
+                                                "до закрытия программы."),
+             qPrintable(catcher.texts.front()));
+    QVERIFY(catcher.texts.front().contains(QDir::toNativeSeparators(path)));
+    // The choice holds until the program closes: the figure is shaded.
+    QVERIFY(option->isChecked());
+    window.type(someGraph(program));
+    window.graph();
+    window.area();
+    QVERIFY(window.scene().drawings().back().shaded);
+    // Said once a run, however often the choice changes.
+    option->setChecked(false);
+    option->setChecked(true);
+    QCOMPARE(catcher.texts.size(), 1);
 }
 
 QTEST_MAIN(TestCanvasCommands)
