@@ -131,10 +131,12 @@ void VectorCanvas::PrintNumber(int n)
 void VectorCanvas::FillPolygon(std::span<const QPointF> points, QRgb tint)
 {
     closeFigure();
-    m_figures.push_back({.kind = Figure::Tint,
-                         .colour = tint,
-                         .polygon = straightenedPolygon(
-                             polygonNearArea(pixelPoints(points, m_map), m_area), 0.05)});
+    std::vector<QPointF> polygon =
+        straightenedPolygon(polygonNearArea(pixelPoints(points, m_map), m_area), 0.05);
+    // A figure with no inside (below the axis, of a parabola that stays above it) tints nothing.
+    if (polygon.size() < 3)
+        return;
+    m_figures.push_back({.kind = Figure::Tint, .colour = tint, .polygon = std::move(polygon)});
 }
 
 void VectorCanvas::closeChain()
@@ -183,20 +185,20 @@ void VectorCanvas::finish()
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, m_painter.device());
     // Figures of one colour that follow each other are one path: lines and chains stroked
-    // through the pixels' centres, lone pixels filled.
+    // through the pixels' centres, lone pixels filled. The strokes' state is set, not saved
+    // and restored: an SVG file would keep what a restore leaves as a group with nothing in it.
     QPainterPath strokes;
     QPainterPath squares;
     QRgb colour = 0;
     const auto drawPaths = [&] {
         if (!strokes.isEmpty()) {
-            QPen pen(shown(colour), 1.0);
             // Square ends: a line covers its first and last pixel whole.
-            pen.setCapStyle(Qt::SquareCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            m_painter.save();
+            m_painter.setPen(QPen(shown(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+            const QTransform transform = m_painter.transform();
             m_painter.translate(0.5, 0.5);
-            m_painter.strokePath(strokes, pen);
-            m_painter.restore();
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawPath(strokes);
+            m_painter.setTransform(transform);
         }
         if (!squares.isEmpty())
             m_painter.fillPath(squares, shown(colour));
