@@ -67,9 +67,17 @@ void FillBetween(Canvas &canvas, const Curve &upper, const Curve &lower, float f
         return; // both abscissas beyond the same side of the window
     std::vector<QPointF> outline;
     std::vector<QPointF> lowerEdge;
+    // A run of samples at one height, as along the axis, is kept as its first and its last:
+    // the samples between lie on the edge that joins those two, and would only cost each
+    // canvas work.
     const auto add = [](std::vector<QPointF> &edge, const Curve &f, float x) {
         const float y = static_cast<float>(f(x));
-        if (std::isfinite(y))
+        if (!std::isfinite(y))
+            return;
+        const std::size_t count = edge.size();
+        if (count >= 2 && edge[count - 1].y() == y && edge[count - 2].y() == y)
+            edge.back().setX(x);
+        else
             edge.emplace_back(x, y);
     };
     add(outline, upper, low);

@@ -5,25 +5,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // The part of a closed polygon on the inner side of one straight edge of a rectangle
-// (Sutherland–Hodgman); inside(p) tells the side, cut(p, q) where p–q crosses the edge.
+// (Sutherland–Hodgman); inside(p) tells the side, cut(p, q) where p–q crosses the edge. A
+// polygon wholly inside comes back as it is.
 template <typename Inside, typename Cut>
-std::vector<QPointF> clipPolygon(const std::vector<QPointF> &polygon, Inside inside, Cut cut)
+std::vector<QPointF> clipPolygon(std::vector<QPointF> polygon, Inside inside, Cut cut)
 {
+    if (std::all_of(polygon.begin(), polygon.end(), inside))
+        return polygon;
     std::vector<QPointF> kept;
     kept.reserve(polygon.size() + 2);
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const std::size_t count = polygon.size();
+    bool pIn = inside(polygon.front());
+    for (std::size_t i = 0; i < count; ++i) {
         const QPointF &p = polygon[i];
-        const QPointF &q = polygon[(i + 1) % polygon.size()];
-        const bool pIn = inside(p);
+        const QPointF &q = polygon[i + 1 < count ? i + 1 : 0];
         const bool qIn = inside(q);
         if (pIn)
             kept.push_back(p);
         if (pIn != qIn)
             kept.push_back(cut(p, q));
+        pIn = qIn;
     }
     return kept;
 }
@@ -63,13 +69,13 @@ std::vector<QPointF> polygonNearArea(std::span<const QPointF> polygon, QSize are
     };
     // Top and bottom first: only ordinates lie far out.
     points = clipPolygon(
-        points, [&](QPointF p) { return p.y() >= top; }, atY(top));
+        std::move(points), [&](QPointF p) { return p.y() >= top; }, atY(top));
     points = clipPolygon(
-        points, [&](QPointF p) { return p.y() <= bottom; }, atY(bottom));
+        std::move(points), [&](QPointF p) { return p.y() <= bottom; }, atY(bottom));
     points = clipPolygon(
-        points, [&](QPointF p) { return p.x() >= left; }, atX(left));
+        std::move(points), [&](QPointF p) { return p.x() >= left; }, atX(left));
     points = clipPolygon(
-        points, [&](QPointF p) { return p.x() <= right; }, atX(right));
+        std::move(points), [&](QPointF p) { return p.x() <= right; }, atX(right));
     if (points.size() < 3)
         points.clear();
     return points;
@@ -77,32 +83,70 @@ std::vector<QPointF> polygonNearArea(std::span<const QPointF> polygon, QSize are
 
 std::vector<QPointF> straightenedPolygon(const std::vector<QPointF> &polygon, double tolerance)
 {
-    // How far p lies from the line through a and b, or from a where they coincide.
-    const auto distance = [](QPointF p, QPointF a, QPointF b) {
-        const QPointF d = b - a;
-        const double length = std::hypot(d.x(), d.y());
-        const QPointF e = p - a;
-        return length == 0.0 ? std::hypot(e.x(), e.y())
-                             : std::abs(d.x() * e.y() - d.y() * e.x()) / length;
-    };
-    // A stretch is straightened over at most this many points, which bounds the work.
-    constexpr std::size_t longest = 512;
-    std::vector<QPointF> kept;
-    std::size_t anchor = 0;
-    while (anchor < polygon.size()) {
-        kept.push_back(polygon[anchor]);
-        std::size_t end = anchor + 1;
-        while (end + 1 < polygon.size() && end + 1 - anchor <= longest) {
-            bool straight = true;
-            for (std::size_t i = anchor + 1; i <= end && straight; ++i)
-                straight = distance(polygon[i], polygon[anchor], polygon[end + 1]) <= tolerance;
-            if (!straight)
-                break;
-            ++end;
+    const std::size_t count = polygon.size();
+    if (count < 3)
+        return polygon;
+    // The point at index count is the first again: the outline is closed.
+    const auto at = [&](std::size_t i) { return polygon[i < count ? i : 0]; };
+    const auto squared = [](QPointF d) { return d.x() * d.x() + d.y() * d.y(); };
+    // Douglas–Peucker, with a stack of the stretches still to look at: a stretch whose
+    // points all lie within tolerance of the segment between its ends becomes that segment;
+    // otherwise its farthest point is kept and both halves are looked at in turn. Each look
+    // reads the stretch once, so a smooth outline costs about n log n. The outline is first
+    // cut at its first point and the point farthest from it, so that a figure with no inside
+    // comes down to those two. Distances are compared squared and multiplied by the square of
+    // the segment's length, in sums and products alone, so that every platform keeps the
+    // same points.
+    const double limit = tolerance * tolerance;
+    std::size_t opposite = 0;
+    double farthest = 0.0;
+    for (std::size_t i = 1; i < count; ++i)
+        if (const double d = squared(polygon[i] - polygon[0]); d > farthest) {
+            farthest = d;
+            opposite = i;
         }
-        anchor = end;
+    std::vector<bool> kept(count, false);
+    kept[0] = true;
+    kept[opposite] = true;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches{{opposite, count}, {0, opposite}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        const QPointF a = at(first);
+        const QPointF b = at(last);
+        const QPointF ab = b - a;
+        const double length = squared(ab);
+        const double scale = length > 0.0 ? length : 1.0;
+        double most = limit * scale;
+        std::size_t split = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const QPointF ap = polygon[i] - a;
+            const double along = ab.x() * ap.x() + ab.y() * ap.y();
+            double d = 0.0;
+            if (along <= 0.0) {
+                d = squared(ap) * scale;
+            } else if (along >= length) {
+                d = squared(polygon[i] - b) * scale;
+            } else {
+                const double across = ab.x() * ap.y() - ab.y() * ap.x();
+                d = across * across;
+            }
+            if (d > most) {
+                most = d;
+                split = i;
+            }
+        }
+        if (split == first)
+            continue;
+        kept[split] = true;
+        stretches.push_back({split, last});
+        stretches.push_back({first, split});
     }
-    return kept;
+    std::vector<QPointF> straightened;
+    for (std::size_t i = 0; i < count; ++i)
+        if (kept[i])
+            straightened.push_back(polygon[i]);
+    return straightened;
 }
 
 std::vector<PixelRun> polygonPixels(std::span<const QPointF> polygon, QSize area)

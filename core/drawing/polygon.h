@@ -28,9 +28,11 @@ std::vector<QPointF> pixelPoints(std::span<const QPointF> world, const WorldMap 
 /// remain.
 std::vector<QPointF> polygonNearArea(std::span<const QPointF> polygon, QSize area);
 
-/// The polygon with the points left out that lie within tolerance of the straight line
-/// between the points kept before and after them: the same outline in far fewer points,
-/// where the samples of a curve lie close together.
+/// The polygon with the points left out that lie within tolerance of the segment between
+/// the points kept before and after them, so that every point lies within tolerance of the
+/// outline: the same outline in far fewer points, where the samples of a curve lie close
+/// together. The first and the last point are kept; the work grows about as n log n for a
+/// smooth outline of n points.
 std::vector<QPointF> straightenedPolygon(const std::vector<QPointF> &polygon, double tolerance);
 
 /// The pixels of a drawing area whose centres lie inside the polygon through the points in

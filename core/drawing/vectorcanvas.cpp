@@ -19,11 +19,6 @@
 
 namespace {
 
-QRgb rgbOf(std::optional<QRgb> colour)
-{
-    return colour.value_or(Canvas::foreground);
-}
-
 std::size_t hashOf(const VectorCanvas::Figure &figure)
 {
     std::size_t seed = qHashMulti(0, int(figure.kind), figure.colour, figure.text);
@@ -66,7 +61,7 @@ void VectorCanvas::SetScale(float left, float top, float right, float bottom)
 void VectorCanvas::DrawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour)
 {
     closeFigure();
-    Figure line{.kind = Figure::Line, .colour = rgbOf(colour)};
+    Figure line{.kind = Figure::Line, .colour = colour.value_or(Canvas::foreground)};
     if (x1 == x2 || y1 == y2) {
         const std::optional<QRect> pixels =
             axisLinePixels(m_map.toPixelF(x1, y1), m_map.toPixelF(x2, y2), m_area);
@@ -94,7 +89,7 @@ void VectorCanvas::DrawPoint(float x, float y, std::optional<QRgb> colour)
         closeChain();
         return;
     }
-    const QRgb rgb = rgbOf(colour);
+    const QRgb rgb = colour.value_or(Canvas::foreground);
     if (m_points && m_points->colour != rgb)
         closeFigure();
     if (!m_points)
@@ -133,10 +128,13 @@ void VectorCanvas::PrintNumber(int n)
 void VectorCanvas::FillPolygon(std::span<const QPointF> points, QRgb tint)
 {
     closeFigure();
-    m_figures.push_back({.kind = Figure::Tint,
-                         .colour = tintedBackground(tint),
-                         .polygon = straightenedPolygon(
-                             polygonNearArea(pixelPoints(points, m_map), m_area), 0.05)});
+    std::vector<QPointF> polygon =
+        straightenedPolygon(polygonNearArea(pixelPoints(points, m_map), m_area), 0.05);
+    // A figure with no inside (below the axis, of a parabola that stays above it) tints nothing.
+    if (polygon.size() < 3)
+        return;
+    m_figures.push_back(
+        {.kind = Figure::Tint, .colour = tintedBackground(tint), .polygon = std::move(polygon)});
 }
 
 void VectorCanvas::closeChain()
@@ -183,20 +181,20 @@ void VectorCanvas::finish()
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_font, m_painter.device());
     // Figures of one colour that follow each other are one path: lines and chains stroked
-    // through the pixels' centres, lone pixels filled.
+    // through the pixels' centres, lone pixels filled. The strokes' state is set, not saved
+    // and restored: an SVG file would keep what a restore leaves as a group with nothing in it.
     QPainterPath strokes;
     QPainterPath squares;
     QRgb colour = 0;
     const auto drawPaths = [&] {
         if (!strokes.isEmpty()) {
-            QPen pen(shown(colour), 1.0);
             // Square ends: a line covers its first and last pixel whole.
-            pen.setCapStyle(Qt::SquareCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            m_painter.save();
+            m_painter.setPen(QPen(shown(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+            const QTransform transform = m_painter.transform();
             m_painter.translate(0.5, 0.5);
-            m_painter.strokePath(strokes, pen);
-            m_painter.restore();
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawPath(strokes);
+            m_painter.setTransform(transform);
         }
         if (!squares.isEmpty())
             m_painter.fillPath(squares, shown(colour));

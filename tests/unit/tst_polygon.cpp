@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::vector<QPointF>)
@@ -20,12 +22,50 @@ private slots:
     void shouldTintThePixelsWhoseCentresLieInside();
     void shouldKeepTheOutlineWhenStraightened_data();
     void shouldKeepTheOutlineWhenStraightened();
+    void shouldKeepEveryPointWithinToleranceOfTheStraightenedOutline_data();
+    void shouldKeepEveryPointWithinToleranceOfTheStraightenedOutline();
 };
 
 namespace {
 
 constexpr double far = 1e30;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// How far p lies from the segment a–b: from its nearest point, found along the segment.
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double length = QPointF::dotProduct(d, d);
+    const double t =
+        length == 0.0 ? 0.0 : std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0);
+    const QPointF nearest = a + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// How far p lies from the closed outline through the points.
+double distanceToOutline(QPointF p, const std::vector<QPointF> &outline)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        nearest =
+            std::min(nearest, distanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
+    return nearest;
+}
+
+// A shaded figure's outline as the canvas gets it: 10,000 samples along the parabola
+// y = x² / 500 for x from −250 to 250, then 10,000 back along the straight side y = 200.
+std::vector<QPointF> parabolaOverAStraightSide()
+{
+    std::vector<QPointF> outline;
+    constexpr int samples = 10000;
+    for (int i = 0; i < samples; ++i) {
+        const double x = -250.0 + 500.0 * i / (samples - 1);
+        outline.emplace_back(x, x * x / 500.0);
+    }
+    for (int i = 0; i < samples; ++i)
+        outline.emplace_back(250.0 - 500.0 * i / (samples - 1), 200.0);
+    return outline;
+}
 
 } // namespace
 
@@ -87,6 +127,51 @@ void TestPolygon::shouldKeepTheOutlineWhenStraightened()
     QFETCH(std::vector<QPointF>, polygon);
     QFETCH(std::vector<QPointF>, straightened);
     QCOMPARE(straightenedPolygon(polygon, 0.05), straightened);
+}
+
+void TestPolygon::shouldKeepEveryPointWithinToleranceOfTheStraightenedOutline_data()
+{
+    QTest::addColumn<std::vector<QPointF>>("polygon");
+    QTest::addColumn<int>("most"); // points the straightened outline may have
+    // A chord of the parabola w px wide lies at most y'' w² / 8 = w² / 2000 px from it, so
+    // chords 10 px wide keep within 0.05 px and 50 of them cover the 500 px. The outline may
+    // take twice as many, where a split falls short of the widest chord, and the four corners:
+    // 104 points of the 20,000.
+    QTest::newRow("a parabola over a straight side, 20,000 points")
+        << parabolaOverAStraightSide() << 104;
+    // (4, 0) lies on the line through (0, 0) and (2, 0), but 2 px beyond the segment.
+    QTest::newRow("a fold back along a side")
+        << std::vector<QPointF>{{0, 0}, {4, 0}, {2, 0}, {2, 2}, {0, 2}} << 5;
+    QTest::newRow("a spike out of a side")
+        << std::vector<QPointF>{{0, 0}, {1, 0}, {1.5, 0.06}, {2, 0}, {3, 0}, {3, 3}, {0, 3}} << 7;
+}
+
+void TestPolygon::shouldKeepEveryPointWithinToleranceOfTheStraightenedOutline()
+{
+    QFETCH(std::vector<QPointF>, polygon);
+    QFETCH(int, most);
+    constexpr double tolerance = 0.05;
+    const std::vector<QPointF> straightened = straightenedPolygon(polygon, tolerance);
+    QVERIFY2(int(straightened.size()) <= most, qPrintable(QString::number(straightened.size())));
+    QVERIFY(straightened.size() >= 3);
+    // Only points of the polygon, in its order.
+    auto from = polygon.begin();
+    for (const QPointF &p : straightened) {
+        from = std::find(from, polygon.end(), p);
+        QVERIFY(from != polygon.end());
+    }
+    // Every point within tolerance of the outline, but for the last bits of the arithmetic.
+    int beyond = 0;
+    double farthest = 0.0;
+    for (const QPointF &p : polygon) {
+        const double distance = distanceToOutline(p, straightened);
+        beyond += distance > tolerance * (1.0 + 1e-9);
+        farthest = std::max(farthest, distance);
+    }
+    QVERIFY2(beyond == 0,
+             qPrintable(QStringLiteral("%1 points beyond the tolerance, the farthest %2 px")
+                            .arg(beyond)
+                            .arg(farthest)));
 }
 
 QTEST_MAIN(TestPolygon)
