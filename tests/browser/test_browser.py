@@ -136,6 +136,16 @@ def image_size(path):
     return tuple(map(int, result.stdout.split()))
 
 
+def pdf_text(pdf):
+    """The text a PDF reader finds in a PDF file, its runs of white space made one blank."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as document:
+        document.write(pdf)
+        document.flush()
+        result = subprocess.run(["pdftotext", "-enc", "UTF-8", document.name, "-"],
+                                capture_output=True, check=True)
+    return " ".join(result.stdout.decode("utf-8").split())
+
+
 class ProgramPage:
     """One program's page in a fresh headless Chromium, at the window's size."""
 
@@ -589,6 +599,23 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.chromium.evaluate("navigator.clipboard.readText()"),
                          NOTHING_COPIED)
         self.assertEqual(page.state(), "running")
+
+    def test_printed_page_writes_the_integral_sign(self):
+        # The page a save writes and the browser prints says its solution in the embedded
+        # fonts, every sign in them: the integral from the typed bounds, as a PDF reader
+        # reads it.
+        page = self.open("areaplot")
+        page.type_boxes(DESKTOP_STATES["areaplot"][0])  # from -1 to 2.5
+        page.click("Command1")
+        page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+        page.chromium.wait_for(
+            "document.getElementById('printFrame')?.dataset.state === 'printed'", timeout=20)
+        document = page.chromium.evaluate(
+            "fetch(document.getElementById('printFrame').src)"
+            ".then(r => r.arrayBuffer()).then(b => btoa(String.fromCharCode("
+            "...new Uint8Array(b))))")
+        text = pdf_text(base64.b64decode(document))
+        self.assertIn("S = ∫ от -1 до 2.5 f(x) dx", text)
 
     def test_shading_undo_and_clear(self):
         # The figure tinted by the area command with the option on, a graph taken back to
