@@ -9,24 +9,32 @@
 
 # A browser has none of the system's fonts: the ones the windows ask for or fall back to are
 # built into the module (with their licences in the folder), and so are Qt's Russian texts
-# (cmake/EmbeddedAssets.cmake). The fonts keep only the characters that the windows,
-# warnings and menus show and that the boxes take: Latin, Cyrillic, digits and the signs
-# (pyftsubset, from Debian's fonttools).
+# (cmake/EmbeddedAssets.cmake). The fonts keep only the characters that the programs' texts
+# can write, and that the boxes take from a keyboard (pyftsubset, from Debian's fonttools):
+# cmake/fontcharacters.py collects them from the string literals of the core's and the
+# programs' sources, so that a sign a new text writes is kept without a word here.
 include(EmbeddedAssets)
 embedded_fonts(browser_fonts browser)
 find_program(PYFTSUBSET pyftsubset REQUIRED)
+find_program(PYTHON3_FOR_FONTS python3 HINTS /usr/bin REQUIRED)
 find_program(GZIP gzip REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 
-# Basic Latin and Latin-1 (with «», ², ³, ×, · and the no-break space), the Russian alphabet
-# and its neighbours, the punctuation block (dashes, quotes, …, the narrow spaces), №, the
-# minus that a typeset text pastes, and the brackets that name an invisible character.
-set(browser_font_characters
-    U+0020-007E U+00A0-00FF U+0131 U+0152-0153 U+02C6 U+02DA U+02DC U+0400-045F U+0490-0491
-    U+2000-206F U+2116 U+2122 U+2212 U+221A U+221E U+2248 U+2260 U+2264-2265 U+230A-230B
-    U+27E8-27E9 U+FFFD)
-string(REPLACE ";" "," browser_font_characters "${browser_font_characters}")
+file(GLOB_RECURSE browser_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/*.cpp)
+foreach(program ${PLOT_PROGRAMS})
+    get_property(program_dir GLOBAL PROPERTY PLOT_PROGRAM_DIR_${program})
+    file(GLOB program_sources CONFIGURE_DEPENDS ${program_dir}/*.cpp)
+    list(APPEND browser_text_sources ${program_sources})
+endforeach()
 set(font_subset_dir ${PROJECT_BINARY_DIR}/fonts)
+set(browser_font_characters ${font_subset_dir}/characters.txt)
+add_custom_command(OUTPUT ${browser_font_characters}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
+    COMMAND ${PYTHON3_FOR_FONTS} ${CMAKE_CURRENT_LIST_DIR}/fontcharacters.py
+        ${browser_font_characters} ${browser_text_sources}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fontcharacters.py ${browser_text_sources}
+    COMMENT "Collecting the characters the programs' texts write"
+    VERBATIM)
 # Qt's browser platform builds in DejaVu Sans, DejaVu Sans Mono and Bitstream Vera Sans
 # whole (1 MB, a seventh of the module); the programs show Qt's own texts in DejaVu Sans
 # alone (core/window/fonts_browser.cpp). So Qt's fonts are left out of the link, and Debian's
@@ -55,9 +63,9 @@ foreach(font ${browser_fonts} ${qt_font})
     add_custom_command(OUTPUT ${font_subset_dir}/${name}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
         COMMAND ${PYFTSUBSET} /usr/share/fonts/truetype/${font}
-            --unicodes=${browser_font_characters} --layout-features=*
+            --unicodes-file=${browser_font_characters} --layout-features=*
             --output-file=${font_subset_dir}/${name}
-        DEPENDS /usr/share/fonts/truetype/${font}
+        DEPENDS /usr/share/fonts/truetype/${font} ${browser_font_characters}
         COMMENT "Keeping the characters the programs show of ${name}"
         VERBATIM)
     list(APPEND font_subsets ${font_subset_dir}/${name})
@@ -138,7 +146,8 @@ add_custom_command(OUTPUT ${web_pages} ${web_dir}/sw.js ${web_dir}/index.html
         -P ${web_source}/fontlicences.cmake
     COMMAND ${CMAKE_COMMAND} -D folder=${web_dir} -P ${publish_script}
     DEPENDS ${module} ${PROJECT_BINARY_DIR}/index.html ${PROJECT_SOURCE_DIR}/LICENSE
-        ${web_icons} ${web_source}/fontlicences.cmake ${web_source}/publish.cmake
+        ${web_icons} ${browser_font_characters} ${web_source}/fontlicences.cmake
+        ${web_source}/publish.cmake
         ${web_source}/program.html ${web_source}/program.webmanifest ${web_source}/sw.js
         ${publish_script}
     WORKING_DIRECTORY ${web_dir}

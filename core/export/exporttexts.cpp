@@ -48,6 +48,22 @@ QString printProblemText()
     return QStringLiteral("Не удалось напечатать график: принтер не принял задание.");
 }
 
+QString copyProblemTitle()
+{
+    return QStringLiteral("График не скопирован");
+}
+
+QString copyProblemText(bool refused)
+{
+    const QString reason =
+        refused ? QStringLiteral("браузер не дал странице доступа к нему (нет разрешения, или "
+                                 "страница была не в фокусе)")
+                : QStringLiteral("браузер не даёт странице положить в него картинку");
+    return QStringLiteral("Не удалось скопировать график в буфер обмена: %1. Сохраните график "
+                          "командой «Сохранить график…» и вставьте файл.")
+        .arg(reason);
+}
+
 QString noPrinterText()
 {
     return QStringLiteral("Не удалось напечатать график: в системе нет ни одного принтера. "

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// What the save and print commands say: the save dialog's title and question, the question
-// about replacing a file, why a graph was not saved or printed, and the caption of a page.
+// What the save, print and copy commands say: the save dialog's title and question, the
+// question about replacing a file, why a graph was not saved, printed or copied, and the
+// caption of a page.
 
 /// The title of the save dialog and, where a browser downloads the
 /// file, the question which type to save.
@@ -26,6 +27,14 @@ QString saveProblemText(const QString &path, const QString &reason);
 
 /// Why the graph was not printed.
 QString printProblemText();
+
+/// The title of the warning about copying the graph.
+QString copyProblemTitle();
+
+/// Why the graph was not copied onto a browser's clipboard: the browser refused the page
+/// the clipboard (refused: no permission, or the page had not the focus), or it has no
+/// clipboard that takes a picture.
+QString copyProblemText(bool refused);
 
 /// Why there is nothing to print on: the system has no printer.
 QString noPrinterText();

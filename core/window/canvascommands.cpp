@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The canvas's commands on every platform: their actions and when they are offered, the
-// copies onto the clipboard, taking graphs back, the shading option, and the writing of a
-// saved file.
+// solution's copy onto the clipboard, taking graphs back, the shading option, and the
+// writing of a saved file.
 
 #include "core/window/canvascommands.h"
 
@@ -154,11 +154,6 @@ graphexport::Page CanvasCommands::page() const
             .caption = caption,
             .solution = solution,
             .captionFont = m_window->font()};
-}
-
-void CanvasCommands::copyGraph()
-{
-    QGuiApplication::clipboard()->setMimeData(graphexport::clipboardData(page()));
 }
 
 void CanvasCommands::copySolution()

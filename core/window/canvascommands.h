@@ -57,6 +57,7 @@ private:
     // Opens the canvas's context menu of its commands, as the platform opens menus.
     void offerMenu();
 
+    // Copies the picture onto the clipboard, as the platform's clipboard takes a picture.
     void copyGraph();
     void copySolution();
     void saveGraph();

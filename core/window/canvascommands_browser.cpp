@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The canvas's commands in a browser: the menu opened without a nested loop, saving as a
-// download, printing by the browser's own dialog, and the solution as plain text.
+// download, printing by the browser's own dialog, the picture copied by the page's own
+// clipboard, and the solution as plain text.
 
 #include "core/window/canvascommands.h"
 
+#include "core/document/graphdocument.h"
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
+#include "core/export/graphexport.h"
 #include "core/text/solution.h"
 #include "core/window/browserdialog.h"
+#include "core/window/messagebox.h"
 #include "core/window/picture.h"
 #include "core/window/programinfo.h"
 
@@ -17,16 +21,56 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 
 // Hands the page's script (web/program.html) a PDF document to print.
 // clang-format off
 EM_JS(void, calculusplots_print_pdf, (const char *data, int size), {
     printDocument(HEAPU8.slice(data, data + size), "application/pdf");
 });
+
+// Puts a PNG image on the page's clipboard as one picture: Chromium's clipboard writes one
+// item, of type image/png among images, where the browser's Qt would hand it the PNG and the
+// SVG as two and so write neither. The write starts while the key or the menu's command is
+// handled, as a browser may ask of a page that writes its clipboard, and ends after the copy
+// event of Ctrl+C, which the browser's Qt fills with what Qt's own clipboard holds, so the
+// image replaces that. A write the browser refuses, or a page without the clipboard's API,
+// is told to the program (graphNotCopied below): whether the browser refused it.
+EM_JS(void, calculusplots_copy_png, (const char *data, int size), {
+    const bytes = HEAPU8.slice(data, data + size);
+    const notCopied = error => Module.calculusplotsGraphNotCopied(
+        error instanceof DOMException && error.name === "NotAllowedError");
+    try {
+        const image = new Blob([bytes], { type: "image/png" });
+        navigator.clipboard.write([new ClipboardItem({ "image/png": image })]).catch(notCopied);
+    } catch (error) {
+        notCopied(error);
+    }
+});
 // clang-format on
+
+namespace {
+
+// The window whose picture was last copied, which tells the user when the browser did not
+// take it: a page runs one program's window.
+QPointer<QWidget> copyingWindow;
+
+void graphNotCopied(bool refused)
+{
+    if (copyingWindow)
+        showWarning(copyingWindow, copyProblemTitle(), copyProblemText(refused));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(calculusplots_clipboard)
+{
+    emscripten::function("calculusplotsGraphNotCopied", &graphNotCopied);
+}
 
 void CanvasCommands::offerMenu()
 {
@@ -44,6 +88,14 @@ void CanvasCommands::offerMenu()
             menu->popup(at);
         });
     });
+}
+
+void CanvasCommands::copyGraph()
+{
+    // The image the canvas shows, as a paste into a document or a chat takes a picture.
+    copyingWindow = m_window;
+    const QByteArray image = graphexport::pngData(m_document->scene());
+    calculusplots_copy_png(image.constData(), int(image.size()));
 }
 
 QMimeData *CanvasCommands::solutionData(const Solution &solution)

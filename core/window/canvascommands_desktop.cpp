@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The canvas's commands on a desktop: the menu as the system opens it, saving through a
-// file dialog, and the solution in every format the clipboard takes.
+// file dialog, and the picture and the solution in every format the clipboard takes.
 
 #include "core/window/canvascommands.h"
 
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
+#include "core/export/graphexport.h"
 #include "core/text/solution.h"
 #include "core/window/messagebox.h"
 #include "core/window/picture.h"
 #include "core/window/programinfo.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
 
@@ -46,6 +49,12 @@ public:
 void CanvasCommands::offerMenu()
 {
     m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CanvasCommands::copyGraph()
+{
+    // The PNG image, and the SVG drawing made when a program pasting asks for it.
+    QGuiApplication::clipboard()->setMimeData(graphexport::clipboardData(page()));
 }
 
 QMimeData *CanvasCommands::solutionData(const Solution &solution)

@@ -108,6 +108,44 @@ def canvas_crop(page, shot, colour=None):
     return int(result.stdout)
 
 
+# The page's clipboard as a paste target reads it: each item's types, with the bytes of its
+# PNG image, if it has one, in base64.
+READ_CLIPBOARD = """
+navigator.clipboard.read().then(items => Promise.all(items.map(async item => {
+    if (!item.types.includes("image/png"))
+        return [item.types, null];
+    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 8192)
+        text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+    return [item.types, btoa(text)];
+})))
+"""
+
+
+def clipboard_items(page):
+    """The items on the page's clipboard: each its list of types and its PNG image's bytes
+    (None without one)."""
+    return [(types, None if png is None else base64.b64decode(png))
+            for types, png in page.chromium.evaluate(READ_CLIPBOARD)]
+
+
+def image_size(path):
+    result = subprocess.run(["/usr/bin/identify", "-format", "%w %h", path],
+                            capture_output=True, text=True, check=True)
+    return tuple(map(int, result.stdout.split()))
+
+
+def pdf_text(pdf):
+    """The text a PDF reader finds in a PDF file, its runs of white space made one blank."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as document:
+        document.write(pdf)
+        document.flush()
+        result = subprocess.run(["pdftotext", "-enc", "UTF-8", document.name, "-"],
+                                capture_output=True, check=True)
+    return " ".join(result.stdout.decode("utf-8").split())
+
+
 class ProgramPage:
     """One program's page in a fresh headless Chromium, at the window's size."""
 
@@ -491,6 +529,93 @@ class BrowserTest(unittest.TestCase):
         solution = page.chromium.evaluate("navigator.clipboard.readText()").splitlines()
         self.assertTrue(solution[0].startswith("f(x) = a·x² + b·x + c = "), solution)
         self.assertTrue(solution[-1].endswith(" = " + area.strip()), solution)
+
+    def check_graph_on_clipboard(self, page, canvas, name):
+        """The page's clipboard holds one item, a PNG image of the canvas's drawing area:
+        the pixels of canvas (a crop of a screenshot, canvas_crop's) where they lie in it."""
+        items = clipboard_items(page)
+        self.assertEqual([types for types, _ in items], [["image/png"]])
+        copied = os.path.join(options.screenshots, name + ".png")
+        with open(copied, "wb") as out:
+            out.write(items[0][1])
+        # The drawing area is the canvas inside its sunken frame, the same width all round.
+        width, height = (round(v / 15) for v in page.layout["Picture1"][2:])
+        copied_width, copied_height = image_size(copied)
+        frame = (width - copied_width) / 2
+        self.assertEqual((width - copied_width, height - copied_height),
+                         (2 * frame, 2 * frame), (copied_width, copied_height))
+        self.assertIn(frame, (1, 2, 3), (copied_width, copied_height))
+        inset = 4 - int(frame)  # where canvas_crop starts inside the drawing area
+        crop = "%dx%d+%d+%d" % (width - 8, height - 8, inset, inset)
+        cropped = copied[:-4] + "-crop.png"
+        subprocess.run(["/usr/bin/convert", copied, "-crop", crop, "+repage", cropped],
+                       check=True)
+        self.assertEqual(differing_pixels(canvas, cropped, "1%"), 0)
+
+    def test_graph_copied_as_one_png(self):
+        # «Копировать график» from the canvas's menu and Ctrl+C on the canvas put its picture
+        # on the page's clipboard as one PNG image, the item a paste into a document or a
+        # chat takes as a picture, in place of what the clipboard held. Qt's own clipboard
+        # holds a box's text before each, which the copy event of Ctrl+C carries.
+        page = self.open("areaplot")
+        page.type_boxes(DESKTOP_STATES["areaplot"][0])
+        page.click("Command1")
+        for way in ("menu", "Ctrl+C"):
+            with self.subTest(way=way):
+                page.click("Text1")
+                self.assertEqual(page.copy_focused(), DESKTOP_STATES["areaplot"][0][0])
+                page.set_clipboard(NOTHING_COPIED)
+                if way == "menu":
+                    page.canvas_command(1)  # «Копировать график»
+                else:
+                    page.click("Picture1")
+                    page.page.key("c", CONTROL)
+                time.sleep(0.5)
+                shot = page.screenshot("areaplot-copied-by-%s" % way)
+                self.check_graph_on_clipboard(page, canvas_crop(page, shot),
+                                              "areaplot-clipboard-by-%s" % way)
+                self.assertEqual(page.state(), "running")
+
+    def test_refused_copy_of_the_graph_is_told(self):
+        # A browser that keeps its clipboard from the page: the copy says so in a warning,
+        # and the clipboard keeps what it held.
+        page = self.open("crossplot")
+        page.type_boxes(DESKTOP_STATES["crossplot"][0])
+        page.click("Command1")
+        page.set_clipboard(NOTHING_COPIED)
+        for unsanitized in (False, True):
+            page.chromium.send("Browser.setPermission", setting="denied",
+                               permission={"name": "clipboard-write",
+                                           "allowWithoutSanitization": unsanitized})
+        before = page.screenshot("crossplot-before-refused-copy")
+        page.canvas_command(1)  # «Копировать график»
+        time.sleep(0.5)
+        self.assertTrue(self.dialog_shown(page, before, "crossplot-copy-refused"),
+                        "no warning that the graph was not copied")
+        page.page.key("Enter")
+        time.sleep(0.3)
+        page.chromium.send("Browser.grantPermissions",
+                           permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.assertEqual(page.chromium.evaluate("navigator.clipboard.readText()"),
+                         NOTHING_COPIED)
+        self.assertEqual(page.state(), "running")
+
+    def test_printed_page_writes_the_integral_sign(self):
+        # The page a save writes and the browser prints says its solution in the embedded
+        # fonts, every sign in them: the integral from the typed bounds, as a PDF reader
+        # reads it.
+        page = self.open("areaplot")
+        page.type_boxes(DESKTOP_STATES["areaplot"][0])  # from -1 to 2.5
+        page.click("Command1")
+        page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+        page.chromium.wait_for(
+            "document.getElementById('printFrame')?.dataset.state === 'printed'", timeout=20)
+        document = page.chromium.evaluate(
+            "fetch(document.getElementById('printFrame').src)"
+            ".then(r => r.arrayBuffer()).then(b => btoa(String.fromCharCode("
+            "...new Uint8Array(b))))")
+        text = pdf_text(base64.b64decode(document))
+        self.assertIn("S = ∫ от -1 до 2.5 f(x) dx", text)
 
     def test_shading_undo_and_clear(self):
         # The figure tinted by the area command with the option on, a graph taken back to
