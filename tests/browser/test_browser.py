@@ -120,6 +120,16 @@ def active_dialog(shot):
     return left, top, right, height - (bar[-1][0] + 1)
 
 
+def open_page(test, server, program, language="en-US"):
+    """A program's page for a test, closed after it; the test fails if the page threw
+    anything it did not catch or reported an error on its console."""
+    page = ProgramPage(server, program, language)
+    test.addCleanup(page.close)
+    test.addCleanup(lambda: test.assertEqual(page.chromium.page_errors(), [],
+                                             "the page reported errors"))
+    return page
+
+
 def canvas_crop(page, shot, colour=None):
     """The canvas's drawing area of a screenshot as its own image file; with colour, the
     number of its pixels of exactly that colour instead."""
@@ -274,9 +284,7 @@ class BrowserTest(unittest.TestCase):
         cls.server.close()
 
     def open(self, program, language="en-US"):
-        page = ProgramPage(self.server, program, language)
-        self.addCleanup(page.close)
-        return page
+        return open_page(self, self.server, program, language)
 
     def dialog_shown(self, page, before, name):
         """Whether a window opened over the program's since the screenshot before: much more
@@ -641,9 +649,7 @@ class PageFolderTest(unittest.TestCase):
         return server
 
     def open(self, server, program):
-        page = ProgramPage(server, program)
-        self.addCleanup(page.close)
-        return page
+        return open_page(self, server, program)
 
     def copy_of_folder(self):
         """A copy of the page folder, which a test may change."""
