@@ -12,6 +12,19 @@
 
 namespace {
 
+void endProgram(void *)
+{
+    emscripten_force_exit(0);
+}
+
+// Ends the program once the frame that Qt has asked for is drawn: the exit throws, and
+// emscripten catches it only in a callback of its own, while a frame drawn after the exit
+// would paint with objects that the exit has destroyed.
+void endAfterTheFrame(void *)
+{
+    emscripten_async_call(endProgram, nullptr, 0);
+}
+
 // Ends the program when the application quits; the page then says so.
 class EndInBrowser : public QObject {
 public:
@@ -21,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
-            emscripten_force_exit(0);
+            emscripten_async_call(endAfterTheFrame, nullptr, -1);
         return false;
     }
 };

@@ -7,6 +7,6 @@ class QDialog;
 
 /// Opens a modal dialog in a browser page without waiting for it: the browser's Qt runs no
 /// nested event loop, so the dialog answers through its signals and is deleted when it
-/// closes. It takes the keyboard when it opens and keeps it whatever is clicked outside it;
-/// when it closes the window under it takes the keyboard back.
+/// closes. Modal to the whole page, it takes the keyboard when it opens and keeps it whatever
+/// is clicked outside it; when it closes the window under it takes the keyboard back.
 void openInBrowser(QDialog *dialog);

@@ -155,6 +155,7 @@ class Chromium:
         self.next_id = 0
         self.events = []
         self.console = []
+        self.errors = []  # what the page threw and left uncaught, and its console's errors
         self.send("Runtime.enable")
         self.send("Page.enable")
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
@@ -176,12 +177,25 @@ class Chromium:
 
     def _event(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
-            self.console.append(" ".join(str(a.get("value", a.get("description", "")))
-                                         for a in message["params"]["args"]))
+            text = " ".join(str(a.get("value", a.get("description", "")))
+                            for a in message["params"]["args"])
+            self.console.append(text)
+            if message["params"]["type"] in ("error", "assert"):
+                self.errors.append("console error: " + text)
         elif message.get("method") == "Runtime.exceptionThrown":
-            self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"]))
+            details = message["params"]["exceptionDetails"]
+            self.console.append("exception: " + json.dumps(details))
+            self.errors.append("exception: %s %s" % (
+                details.get("text", ""),
+                details.get("exception", {}).get("description", "").split("\n")[0]))
         else:
             self.events.append(message)
+
+    def page_errors(self):
+        """What the page threw and its console reported as errors, up to now: the events
+        sent before a last, empty round trip are read first."""
+        self.send("Runtime.evaluate", expression="0")
+        return list(self.errors)
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, awaitPromise=True,

@@ -60,6 +60,9 @@ NOTHING_COPIED = "(nothing copied)"
 # The programs' Russian names, as their menu entries give them.
 TITLES = {"areaplot": "Площадь под параболой", "crossplot": "Площадь между параболой и прямой"}
 
+# The title bar of the active window, as the browser's Qt draws it.
+ACTIVE_TITLE_BAR = (48, 140, 198)
+
 # What both pages opened one after the other may put on the wire, gzipped.
 WIRE_GOAL = 4_000_000
 
@@ -90,6 +93,41 @@ def differing_pixels(first, second, fuzz):
     if result.returncode > 1:
         raise RuntimeError("compare: " + result.stderr)
     return int(float(result.stderr.split()[0]))
+
+
+def active_dialog(shot):
+    """Where a dialog that has the keyboard stands in a screenshot of the window, as
+    (left, top, right, bottom), or None: the browser's Qt draws the title bar of the active
+    window in the highlight colour, and that of any other window in a grey; the program's
+    window, inactive under it, shows no line of highlight as long. The dialog is centred on
+    the window, so its bottom lies as far below the window's middle as the top of its client
+    area lies above it."""
+    pixels = subprocess.run(["/usr/bin/convert", shot, "-depth", "8", "rgb:-"],
+                            capture_output=True, check=True).stdout
+    width, height = WINDOW
+    colour = bytes(ACTIVE_TITLE_BAR)
+    bar = []  # the rows of the title bar, each with its first and last highlighted column
+    for y in range(height):
+        row = pixels[y * width * 3:(y + 1) * width * 3]
+        columns = [x for x in range(width) if row[3 * x:3 * x + 3] == colour]
+        if len(columns) > 100:
+            bar.append((y, columns[0], columns[-1]))
+        elif bar:
+            break
+    if not bar:
+        return None
+    top, left, right = bar[0]
+    return left, top, right, height - (bar[-1][0] + 1)
+
+
+def open_page(test, server, program, language="en-US"):
+    """A program's page for a test, closed after it; the test fails if the page threw
+    anything it did not catch or reported an error on its console."""
+    page = ProgramPage(server, program, language)
+    test.addCleanup(page.close)
+    test.addCleanup(lambda: test.assertEqual(page.chromium.page_errors(), [],
+                                             "the page reported errors"))
+    return page
 
 
 def canvas_crop(page, shot, colour=None):
@@ -284,9 +322,7 @@ class BrowserTest(unittest.TestCase):
         cls.server.close()
 
     def open(self, program, language="en-US"):
-        page = ProgramPage(self.server, program, language)
-        self.addCleanup(page.close)
-        return page
+        return open_page(self, self.server, program, language)
 
     def dialog_shown(self, page, before, name):
         """Whether a window opened over the program's since the screenshot before: much more
@@ -350,29 +386,59 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(page.result(), unquote(row[text_column]))
 
     def test_warning_keeps_the_keyboard_after_a_click_outside(self):
-        # crossplot's warning that there is no figure, as a user meets it who then clicks a
-        # box or the result box to fix a value: Enter still closes the warning, and the
-        # boxes take typing again.
-        row = next(r for r in reference_rows("meeting") if r[0] == "no meeting point")
-        page = self.open("crossplot")
-        page.type_boxes(row[1].split(" "))
-        page.click("Command1")
-        before = page.screenshot("crossplot-before-no-figure")
-        for outside in ("Text1", "Text6", "Picture1", "Command1"):
-            with self.subTest(clicked=outside):
-                page.click("Command4")
+        # A warning or a question, as a user meets it who then clicks a box, the result box,
+        # the canvas or a button of the window under it to fix a value: it stays in view as
+        # it opened, with the keyboard, so Enter closes it; a click on its last button
+        # closes it too, and the boxes take typing again.
+        no_figure = next(r for r in reference_rows("meeting") if r[0] == "no meeting point")
+        first_area = reference_rows("integral")[0][1].split(" ")
+        dialogs = (
+            # what opens, the program, the graphs drawn before, and what opens it
+            ("no-figure", "crossplot", [no_figure[1].split(" ")],
+             lambda page: page.click("Command4")),
+            ("bad-number", "areaplot", [], lambda page: page.click("Command1")),
+            ("clear-question", "areaplot",
+             [DESKTOP_STATES["areaplot"][0], ["1", "0", "-4", "1", "2"]],
+             lambda page: page.canvas_command(5)),  # «Очистить график»
+        )
+        for name, program, graphs, opens in dialogs:
+            with self.subTest(dialog=name):
+                page = self.open(program)
+                for boxes in graphs:
+                    page.type_boxes(boxes)
+                    page.click("Command1")
+                if name == "bad-number":
+                    page.type_boxes(first_area[:4] + ["2x"])
+                before = page.screenshot("%s-before-%s" % (program, name))
+                for outside in ("Text1", "Text2", "Text6", "Picture1", "Command1"):
+                    opens(page)
+                    time.sleep(0.5)
+                    shown = active_dialog(page.screenshot("%s-%s" % (program, name)))
+                    self.assertIsNotNone(shown, "nothing opened with the keyboard")
+                    page.click(outside)
+                    time.sleep(0.5)
+                    clicked = page.screenshot("%s-%s-clicked" % (program, name))
+                    self.assertEqual(active_dialog(clicked), shown,
+                                     "a click on %s hid it or took its keyboard" % outside)
+                    page.page.key("Enter")
+                    time.sleep(0.3)
+                    self.assertFalse(self.dialog_shown(page, before,
+                                                       "%s-%s-closed" % (program, name)),
+                                     "Enter left it open after a click on " + outside)
+                # Its last button, at the bottom right corner.
+                opens(page)
+                time.sleep(0.5)
+                left, top, right, bottom = active_dialog(
+                    page.screenshot("%s-%s" % (program, name)))
+                page.page.click(right - 45, bottom - 25)
                 time.sleep(0.3)
-                self.assertTrue(self.dialog_shown(page, before, "crossplot-no-figure"))
-                page.click(outside)
-                time.sleep(0.3)
-                page.page.key("Enter")
-                time.sleep(0.3)
-                self.assertFalse(self.dialog_shown(page, before, "crossplot-no-figure-closed"),
-                                 "Enter left the warning open after a click on " + outside)
-        page.set_box("Text2", "7")
-        page.click("Text2")
-        self.assertEqual(page.copy_focused(), "7")
-        self.assertEqual(page.state(), "running")
+                self.assertFalse(self.dialog_shown(page, before,
+                                                   "%s-%s-closed" % (program, name)),
+                                 "a click on its last button left it open")
+                page.set_box("Text2", "7")
+                page.click("Text2")
+                self.assertEqual(page.copy_focused(), "7")
+                self.assertEqual(page.state(), "running")
 
     def test_russian_browser_takes_the_decimal_comma(self):
         page = self.open("areaplot", language="ru-RU")
@@ -708,9 +774,7 @@ class PageFolderTest(unittest.TestCase):
         return server
 
     def open(self, server, program):
-        page = ProgramPage(server, program)
-        self.addCleanup(page.close)
-        return page
+        return open_page(self, server, program)
 
     def copy_of_folder(self):
         """A copy of the page folder, which a test may change."""
