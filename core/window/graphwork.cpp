@@ -18,7 +18,10 @@ GraphWork::GraphWork(QWidget *window, std::size_t graphs, bool stoppable)
     // What the closed file or print dialog covered is painted again first.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_dialog.setObjectName(QStringLiteral("graphProgressDialog"));
-    m_dialog.setWindowModality(Qt::WindowModal);
+    // Modal to the whole program, which has one window: in a browser a window-modal dialog
+    // makes a click on the window under it raise that window again and again
+    // (openInBrowser()).
+    m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setMinimumDuration(500);
     m_dialog.setAutoReset(false);
     if (!stoppable)
