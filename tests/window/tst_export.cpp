@@ -872,6 +872,9 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::newRow("another type's extension over the filter") << "graph.svg"
                                                               << "Рисунок PNG (*.png)"
                                                               << "graph.svg" << QByteArray("<?xml");
+    QTest::newRow("SVG over the PDF filter") << "graph3.svg"
+                                             << "Документ PDF (*.pdf)"
+                                             << "graph3.svg" << QByteArray("<?xml");
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension()
