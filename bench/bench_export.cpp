@@ -51,8 +51,7 @@ void save(benchmark::State &state, Kind kind, bool repeated)
     const Picture &picture = *form->findChild<Picture *>("Picture1");
     const graphexport::Page page{.scene = picture.document()->scene(),
                                  .title = QStringLiteral("areaplot"),
-                                 .caption = picture.accessibleDescription(),
-                                 .captionFont = form->font()};
+                                 .caption = picture.accessibleDescription()};
     qsizetype bytes = 0;
     for (auto _ : state) {
         QByteArray data;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/programwindow.h"
+#include "support/testsupport.h"
 
 #include "core/export/graphexport.h"
 #include "core/window/picture.h"
@@ -178,10 +179,10 @@ void TestNativePrint::shouldPrintThePageIntoAPdfFile()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    QVERIFY(graphexport::paintPage(printer, {.scene = window.scene(),
-                                             .title = {},
-                                             .caption = window.picture()->accessibleDescription(),
-                                             .captionFont = window.form()->font()}));
+    QVERIFY(
+        graphexport::paintPage(printer, {.scene = window.scene(),
+                                         .title = {},
+                                         .caption = window.picture()->accessibleDescription()}));
     QCOMPARE(printer.printerState(), QPrinter::Idle);
     QFile file(dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -189,6 +190,10 @@ void TestNativePrint::shouldPrintThePageIntoAPdfFile()
     QVERIFY(page.startsWith("%PDF-"));
     QVERIFY(page.trimmed().endsWith("%%EOF"));
     QCOMPARE(page.count("/Type /Page\n"), 1);
+    // The labels and the caption in the family the programs bring, with TrueType outlines,
+    // whatever fonts the machine has (under wine only DejaVu's and the programs' own).
+    QCOMPARE(pdfFonts(page).join(QStringLiteral(", ")),
+             QStringLiteral("LiberationSans (TrueType)"));
 }
 
 QTEST_MAIN(TestNativePrint)
