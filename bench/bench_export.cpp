@@ -71,8 +71,7 @@ graphexport::Page pageOf(const QWidget &form)
     const Picture &picture = *form.findChild<Picture *>("Picture1");
     return {.scene = picture.document()->scene(),
             .title = QStringLiteral("areaplot"),
-            .caption = picture.accessibleDescription(),
-            .captionFont = form.font()};
+            .caption = picture.accessibleDescription()};
 }
 
 enum Kind { Png, Svg, Pdf };

@@ -41,12 +41,13 @@ log=$build/windows.log
 # package wine, the 64-bit loader with wine64) to run the tests, NSIS for the installer,
 # the host's Qt tools (moc, rcc, uic and Qt's CMake files for them) and its Qt Svg, whose
 # version names Debian's source, Qt's Russian texts, the fonts shipped with the programs,
-# and the real-window test's X server and tools.
+# the real-window test's X server and tools, and the CUPS scheduler and its commands for the
+# printing test's own queue (tests/wine/printing.sh).
 packages=(
     g++-mingw-w64-x86-64-posix wine wine64 nsis cmake ninja-build dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype
-    xvfb xauth xdotool xclip imagemagick python3
+    xvfb xauth xdotool xclip imagemagick python3 cups-daemon cups-client
 )
 to_install=$(apt_missing "${packages[@]}" | tr '\n' ' ')
 if [ -n "$to_install" ]; then

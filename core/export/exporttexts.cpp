@@ -25,6 +25,11 @@ QString printProblemTitle()
     return QStringLiteral("График не напечатан");
 }
 
+QString printToFileTitle()
+{
+    return QStringLiteral("Печать в файл");
+}
+
 QString replaceFileTitle()
 {
     return QStringLiteral("Файл уже есть");

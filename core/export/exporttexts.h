@@ -18,6 +18,9 @@ QString saveTypeQuestion();
 QString saveProblemTitle();
 QString printProblemTitle();
 
+/// The title of the dialog that asks for the file a print goes into.
+QString printToFileTitle();
+
 /// The question whether to replace the file at path with the graph.
 QString replaceFileTitle();
 QString replaceFileQuestion(const QString &path);

@@ -59,21 +59,42 @@ QString suffixOf(Format format)
     return QString::fromLatin1(fileType(format).suffix);
 }
 
-QString savedFileName(const QString &typed, Format chosen)
+namespace {
+
+// Whether a name's extension asks for a type: one of the saved types, or a type a user may
+// ask for by its extension that is not saved here, which is refused rather than saved as,
+// say, "graph.jpg.png".
+bool namesAType(const QString &name)
 {
-    // Types a user may ask for by their extension that are not saved here: such a name is
-    // refused, not saved as, say, "graph.jpg.png".
     static const QStringList otherTypes{
         QStringLiteral("bmp"),  QStringLiteral("gif"), QStringLiteral("jpg"),
         QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff"),
         QStringLiteral("webp"), QStringLiteral("eps"), QStringLiteral("ps"),
         QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
-    if (formatOf(typed) || otherTypes.contains(QFileInfo(typed).suffix().toLower()))
+    return formatOf(name) || otherTypes.contains(QFileInfo(name).suffix().toLower());
+}
+
+} // namespace
+
+QString savedFileName(const QString &typed, Format chosen)
+{
+    if (namesAType(typed))
         return typed;
     QString name = typed;
     if (!name.endsWith(QLatin1Char('.')))
         name += QLatin1Char('.');
     return name + suffixOf(chosen);
+}
+
+QString withoutAddedSuffix(const QString &returned, Format chosen)
+{
+    const QString added = QLatin1Char('.') + suffixOf(chosen);
+    if (!returned.endsWith(added, Qt::CaseInsensitive))
+        return returned;
+    const QString typed = returned.chopped(added.size());
+    if (!namesAType(typed) || formatOf(typed) == chosen)
+        return returned;
+    return typed;
 }
 
 QStringList saveFilters()

@@ -49,6 +49,13 @@ QString suffixOf(Format format);
 /// ends in one.
 QString savedFileName(const QString &typed, Format chosen);
 
+/// The name typed in a system's save dialog, from the name the dialog returns with the
+/// given type chosen. Windows' dialog adds the chosen type's extension also to a name that
+/// already ends in another type's ("graph.svg" with PNG chosen comes back as
+/// "graph.svg.png"); that addition is taken off, so that the extension typed decides. Any
+/// other name comes back as it is.
+QString withoutAddedSuffix(const QString &returned, Format chosen);
+
 /// The save dialog's choices of type, in the order of fileTypes().
 QStringList saveFilters();
 

@@ -148,15 +148,11 @@ bool paintPage(QPagedPaintDevice &device, const Page &page, const Progress &prog
     copies = std::max(copies, 1);
     const int dpi = device.logicalDpiY();
     const QRectF paper(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(dpi).size()));
-    // The caption in the given font at 12 points, wrapped to the page's width; the solution
-    // under it, its heading in bold and its lines at 10 points, so that the graph keeps its
-    // size.
-    QFont font = page.captionFont;
-    font.setPointSizeF(12.0);
-    QFont heading = font;
-    heading.setBold(true);
-    QFont steps = page.captionFont;
-    steps.setPointSizeF(10.0);
+    // The caption at 12 points, wrapped to the page's width; the solution under it, its
+    // heading in bold and its lines at 10 points, so that the graph keeps its size.
+    const QFont font = pageFont(12.0);
+    const QFont heading = pageFont(12.0, true);
+    const QFont steps = pageFont(10.0);
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QRectF bounds(0, 0, paper.width(), paper.height());

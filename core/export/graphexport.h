@@ -38,7 +38,7 @@ QByteArray svgData(const Page &page, const Progress &progress = {});
 QMimeData *clipboardData(const Page &page);
 
 /// Paints one page on device: the graph as a vector drawing, centred and as large as fits
-/// with its proportions kept, and under it the caption, in the caption font at 12 points,
+/// with its proportions kept, and under it the caption, in the page's font at 12 points,
 /// then the worked solution, if any, headed «Решение», at 10 points; as many pages as copies
 /// asks, and with grey the graph in greys, for a device that does neither itself (a PDF
 /// file). False when the device cannot be painted on, or progress stopped it before the

@@ -152,8 +152,7 @@ graphexport::Page CanvasCommands::page() const
     return {.scene = m_document->scene(),
             .title = QString::fromUtf8(m_program.name),
             .caption = caption,
-            .solution = solution,
-            .captionFont = m_window->font()};
+            .solution = solution};
 }
 
 void CanvasCommands::copySolution()

@@ -76,6 +76,9 @@ private:
     static QMimeData *solutionData(const Solution &solution);
     // Whether the platform offers printing.
     static bool printingOffered();
+    // The PDF file that a print into a file goes to, asked of the user where the print
+    // dialog named none; empty when the user cancelled.
+    QString printFileName();
 
     const ProgramInfo &m_program;
     QWidget *m_window = nullptr;

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
 
@@ -42,6 +43,10 @@ public:
         }
         QFileDialog::accept();
     }
+
+    /// Whether the dialog shown was the system's rather than Qt's own, which is made of
+    /// widgets and has a box for the name.
+    bool wasTheSystems() const { return findChild<QLineEdit *>() == nullptr; }
 };
 
 } // namespace
@@ -99,13 +104,16 @@ void CanvasCommands::saveGraph()
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString typed = dialog.selectedFiles().first();
+    const QString returned = dialog.selectedFiles().first();
     const Format chosenType = graphexport::formatOfFilter(dialog.selectedNameFilter());
+    // The system's dialog (Windows') adds the chosen type's extension even to a name typed
+    // with another type's: the extension typed decides, as in Qt's own dialog.
+    const QString typed =
+        dialog.wasTheSystems() ? graphexport::withoutAddedSuffix(returned, chosenType) : returned;
     const QString path = graphexport::savedFileName(typed, chosenType);
     m_saveFolder = QFileInfo(path).absolutePath();
-    // The dialog asked about replacing the name typed, not about the name with the type's
-    // extension added.
-    if (path != typed && QFileInfo::exists(path) &&
+    // The dialog asked about replacing the name it returned, not about the name saved.
+    if (path != returned && QFileInfo::exists(path) &&
         !askQuestion(m_window, replaceFileTitle(), replaceFileQuestion(path)))
         return;
     saveGraphAs(path);

@@ -8,6 +8,7 @@
 
 #include "core/document/graphdocument.h"
 #include "core/export/exporttexts.h"
+#include "core/export/filetypes.h"
 #include "core/export/filewriting.h"
 #include "core/export/graphexport.h"
 #include "core/window/graphwork.h"
@@ -20,8 +21,12 @@
 // A Qt built without the print dialog offers no printing.
 #if QT_CONFIG(printdialog)
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -47,11 +52,19 @@ void CanvasCommands::printGraph()
         return;
     const graphexport::Page page = this->page();
     const std::size_t graphs = m_document->records().size();
-    // Printing into a file: the pages, as many as the dialog's copies and in its colours, are
-    // made whole first and written as a save writes, so that a failure is told and leaves the
-    // old file as it was.
-    const QString path = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+    // Printing into a file. Qt's own dialog sets the printer to write PDF into the file it
+    // names; Windows' dialog, with «Печать в файл» ticked, leaves the printer's own format
+    // and names the printer's port ("FILE:", "CUPS:…") instead, so the file is asked for
+    // here. Either way the pages, as many as the dialog's copies and in its colours, are
+    // made whole first as PDF and written as a save writes, so that a failure is told and
+    // leaves the old file as it was.
+    QString path = printer.outputFileName();
+    if (!path.isEmpty() && printer.outputFormat() != QPrinter::PdfFormat) {
+        path = printFileName();
+        if (path.isEmpty())
+            return;
+    }
+    if (!path.isEmpty()) {
         const int copies = std::max(printer.copyCount(), 1);
         QByteArray pages;
         {
@@ -75,6 +88,20 @@ void CanvasCommands::printGraph()
     if (!graphexport::paintPage(printer, page, work.progress()) ||
         printer.printerState() == QPrinter::Error)
         showWarning(m_window, printProblemTitle(), printProblemText());
+}
+
+QString CanvasCommands::printFileName()
+{
+    using graphexport::Format;
+    QString folder = m_saveFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(
+        graphexport::suggestedName(QString::fromLatin1(m_program.command), Format::Pdf));
+    const QString typed =
+        QFileDialog::getSaveFileName(m_window, printToFileTitle(), suggested,
+                                     QString::fromUtf8(graphexport::fileType(Format::Pdf).filter));
+    return typed.isEmpty() ? QString() : graphexport::savedFileName(typed, Format::Pdf);
 }
 
 #else

@@ -81,6 +81,29 @@ inline QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
+/// The fonts a PDF file embeds, by their PostScript names without the tag of a subset
+/// ("ABCDEF+"), each once, in order, with " (TrueType)" after those embedded with TrueType
+/// outlines (a FontFile2).
+inline QStringList pdfFonts(const QByteArray &pdf)
+{
+    static const QRegularExpression font(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/>]+)"));
+    static const QRegularExpression descriptor(
+        QStringLiteral("/FontName\\s*/(?:[A-Z]{6}\\+)?([^\\s/>]+)[^>]*/FontFile2"));
+    const QString text = QString::fromLatin1(pdf);
+    QStringList trueType;
+    for (const QRegularExpressionMatch &match : descriptor.globalMatch(text))
+        trueType << match.captured(1);
+    QStringList fonts;
+    for (const QRegularExpressionMatch &match : font.globalMatch(text)) {
+        const QString name = match.captured(1);
+        fonts << (trueType.contains(name) ? name + QStringLiteral(" (TrueType)") : name);
+    }
+    fonts.sort();
+    fonts.removeDuplicates();
+    return fonts;
+}
+
 /// Makes the file at path hold data, failing the running test when it cannot be written.
 inline void writeContents(const QString &path, const QByteArray &data)
 {

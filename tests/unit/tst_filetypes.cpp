@@ -21,6 +21,8 @@ private slots:
     void shouldKnowATypeByItsExtension();
     void shouldGiveATypedNameItsExtension_data();
     void shouldGiveATypedNameItsExtension();
+    void shouldTakeOffWhatASystemsDialogAdded_data();
+    void shouldTakeOffWhatASystemsDialogAdded();
     void shouldListTheSavedTypesForAnUnknownExtension_data();
     void shouldListTheSavedTypesForAnUnknownExtension();
 };
@@ -79,6 +81,41 @@ void TestFileTypes::shouldGiveATypedNameItsExtension()
     QFETCH(Format, chosen);
     QFETCH(QString, saved);
     QCOMPARE(graphexport::savedFileName(typed, chosen), saved);
+}
+
+void TestFileTypes::shouldTakeOffWhatASystemsDialogAdded_data()
+{
+    // What Windows' save dialog returns for a name typed with the type chosen, and the name
+    // typed.
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<Format>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("SVG typed, PNG chosen")
+        << "C:/p/graph1.svg.png" << Format::Png << "C:/p/graph1.svg";
+    QTest::newRow("SVG typed, PDF chosen")
+        << "C:/p/graph3.svg.pdf" << Format::Pdf << "C:/p/graph3.svg";
+    QTest::newRow("PDF in capitals typed, SVG chosen")
+        << "graph.PDF.svg" << Format::Svg << "graph.PDF";
+    QTest::newRow("extension added in capitals") << "graph.svg.PNG" << Format::Png << "graph.svg";
+    QTest::newRow("a refused type typed") << "graph.jpg.png" << Format::Png << "graph.jpg";
+    QTest::newRow("the chosen type's extension typed") << "graph.png" << Format::Png << "graph.png";
+    QTest::newRow("the chosen type's extension twice")
+        << "graph.png.png" << Format::Png << "graph.png.png";
+    QTest::newRow("bare name") << "graph.pdf" << Format::Pdf << "graph.pdf";
+    QTest::newRow("period inside") << "парабола a=1.5.svg" << Format::Svg << "парабола a=1.5.svg";
+    QTest::newRow("any other ending") << "graph.txt.png" << Format::Png << "graph.txt.png";
+    QTest::newRow("another type's extension, nothing added")
+        << "graph.svg" << Format::Png << "graph.svg";
+    QTest::newRow("a type in the folder's name")
+        << "plots.svg/.png" << Format::Png << "plots.svg/.png";
+}
+
+void TestFileTypes::shouldTakeOffWhatASystemsDialogAdded()
+{
+    QFETCH(QString, returned);
+    QFETCH(Format, chosen);
+    QFETCH(QString, typed);
+    QCOMPARE(graphexport::withoutAddedSuffix(returned, chosen), typed);
 }
 
 void TestFileTypes::shouldListTheSavedTypesForAnUnknownExtension_data()

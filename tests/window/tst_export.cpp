@@ -505,7 +505,10 @@ Saved saveBoth(const ProgramWindow &window)
         DialogAnswers answers(dir.filePath(name));
         command(window, "saveGraph")->trigger();
     }
-    run(QStringLiteral("pdftotext"), {dir.filePath("graph.pdf"), dir.filePath("graph.txt")});
+    // The text in the order the page draws it (the labels with the graph, then the caption),
+    // not in pdftotext's reading order, which depends on where the lines fall.
+    run(QStringLiteral("pdftotext"),
+        {QStringLiteral("-raw"), dir.filePath("graph.pdf"), dir.filePath("graph.txt")});
     return {contents(dir.filePath("graph.svg")), contents(dir.filePath("graph.pdf")),
             QString::fromUtf8(contents(dir.filePath("graph.txt")))};
 }
@@ -699,6 +702,11 @@ void TestExport::shouldGiveThePageTheAreaOfTheGraphItDescribes()
     const QString page = QString::fromUtf8(contents(dir.filePath("graph.txt")));
     const QString svg = QString::fromUtf8(contents(dir.filePath("graph.svg")));
     const QString description = window.picture()->accessibleDescription();
+    // The labels, the caption and the solution in the family the programs bring, whatever
+    // the window's font: Liberation Sans, bold for the solution's heading, with TrueType
+    // outlines.
+    QCOMPARE(pdfFonts(contents(dir.filePath("graph.pdf"))).join(QStringLiteral(", ")),
+             QStringLiteral("LiberationSans (TrueType), LiberationSans-Bold (TrueType)"));
     for (const QString &text : {page, svg}) {
         QVERIFY2(withoutBlanks(text).contains(withoutBlanks(description + areaLine)),
                  qPrintable(text.left(2000)));
@@ -872,6 +880,9 @@ void TestExport::shouldFollowTheChosenTypeAndExtension_data()
     QTest::newRow("another type's extension over the filter") << "graph.svg"
                                                               << "Рисунок PNG (*.png)"
                                                               << "graph.svg" << QByteArray("<?xml");
+    QTest::newRow("SVG over the PDF filter") << "graph3.svg"
+                                             << "Документ PDF (*.pdf)"
+                                             << "graph3.svg" << QByteArray("<?xml");
 }
 
 void TestExport::shouldFollowTheChosenTypeAndExtension()

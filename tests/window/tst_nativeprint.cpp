@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/programwindow.h"
+#include "support/testsupport.h"
 
 #include "core/export/graphexport.h"
 #include "core/window/picture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,15 +33,18 @@ private slots:
     void shouldOpenTheSystemsPrintDialog();
     void shouldPrintThePageIntoAPdfFile_data();
     void shouldPrintThePageIntoAPdfFile();
+    void shouldPrintThePageOnAPrinter_data();
+    void shouldPrintThePageOnAPrinter();
 };
 
 namespace {
 
 // The system's dialogs (window class "#32770") this thread shows, read and closed as a
-// user closes them with Cancel or Escape: their titles and the texts of their controls.
+// user closes them with Cancel or Escape, or with OK: their titles and the texts of their
+// controls.
 class SystemDialogs : public QObject {
 public:
-    SystemDialogs()
+    explicit SystemDialogs(int button = IDCANCEL) : m_button(button)
     {
         connect(&m_timer, &QTimer::timeout, this, &SystemDialogs::answer);
         m_timer.start(50);
@@ -77,7 +83,7 @@ private:
         auto *dialogs = reinterpret_cast<SystemDialogs *>(self);
         dialogs->titles << textOf(window);
         EnumChildWindows(window, &SystemDialogs::read, self);
-        PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+        PostMessageW(window, WM_COMMAND, WPARAM(dialogs->m_button), 0);
         return TRUE;
     }
 
@@ -88,6 +94,7 @@ private:
         return TRUE;
     }
 
+    int m_button;
     QTimer m_timer;
 };
 
@@ -178,10 +185,10 @@ void TestNativePrint::shouldPrintThePageIntoAPdfFile()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    QVERIFY(graphexport::paintPage(printer, {.scene = window.scene(),
-                                             .title = {},
-                                             .caption = window.picture()->accessibleDescription(),
-                                             .captionFont = window.form()->font()}));
+    QVERIFY(
+        graphexport::paintPage(printer, {.scene = window.scene(),
+                                         .title = {},
+                                         .caption = window.picture()->accessibleDescription()}));
     QCOMPARE(printer.printerState(), QPrinter::Idle);
     QFile file(dir.filePath(QStringLiteral("printed.pdf")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -189,6 +196,62 @@ void TestNativePrint::shouldPrintThePageIntoAPdfFile()
     QVERIFY(page.startsWith("%PDF-"));
     QVERIFY(page.trimmed().endsWith("%%EOF"));
     QCOMPARE(page.count("/Type /Page\n"), 1);
+    // The labels and the caption in the family the programs bring, with TrueType outlines,
+    // whatever fonts the machine has (under wine only DejaVu's and the programs' own).
+    QCOMPARE(pdfFonts(page).join(QStringLiteral(", ")),
+             QStringLiteral("LiberationSans (TrueType)"));
+}
+
+void TestNativePrint::shouldPrintThePageOnAPrinter_data()
+{
+    addProgramRows(graphed);
+}
+
+void TestNativePrint::shouldPrintThePageOnAPrinter()
+{
+    // On a printer of the system's, through its driver (wine's PostScript driver, on a CUPS
+    // queue of the test's own that keeps each job in the folder PRINTED_JOBS names:
+    // tests/wine/printing.sh): OK in the print dialog prints the page whole, its texts reach
+    // the driver in the family the programs bring, and the program goes on.
+    const QString folder = qEnvironmentVariable("PRINTED_JOBS");
+    if (folder.isEmpty())
+        QSKIP("no printer that keeps its jobs: tests/wine/printing.sh sets one up");
+    QFETCH(QString, program);
+    const QDir jobs(QStringLiteral("Z:") + folder);
+    const QStringList jobNames{QStringLiteral("d*")};
+    const QStringList before = jobs.entryList(jobNames, QDir::Files);
+    ProgramWindow window(program);
+    QVERIFY(window.show(ProgramWindow::Exposed));
+    window.type(graphOf(program));
+    window.graph();
+    window.area();
+    {
+        SystemDialogs dialogs(IDOK);
+        command(window, "printGraph")->trigger();
+        QCOMPARE(dialogs.titles.size(), 1);
+        QCOMPARE(dialogs.qtWarnings, QStringList());
+    }
+    // The queue keeps the job once it has it whole.
+    QStringList added;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (added = jobs.entryList(jobNames, QDir::Files)).size() == before.size() + 1, 30000);
+    for (const QString &name : before)
+        added.removeOne(name);
+    QCOMPARE(added.size(), 1);
+    const QByteArray postScript = contents(jobs.filePath(added.first()));
+    QVERIFY2(postScript.startsWith("%!PS-Adobe"), postScript.left(200).constData());
+    QVERIFY2(postScript.trimmed().endsWith("%%EOF"), postScript.right(200).constData());
+    QCOMPARE(postScript.count("\nshowpage"), 1);
+    static const QRegularExpression fontName(QStringLiteral("/FontName /([A-Za-z0-9+-]+)"));
+    QStringList fonts;
+    for (const QRegularExpressionMatch &match :
+         fontName.globalMatch(QString::fromLatin1(postScript)))
+        fonts << match.captured(1);
+    fonts.removeDuplicates();
+    fonts.sort();
+    QCOMPARE(fonts.join(QStringLiteral(", ")),
+             QStringLiteral("LiberationSans, LiberationSans-Bold"));
+    QVERIFY(window.form()->isVisible());
 }
 
 QTEST_MAIN(TestNativePrint)

@@ -6,7 +6,8 @@
 # opens its window under Xvfb, takes coefficients typed into its boxes, draws and shows the
 # area of a case of the reference table exactly as the table says (read through the
 # clipboard), warns in Russian about a box that holds no number, and ends with status 0 on
-# ВЫХОД. Then the uninstaller removes everything it installed.
+# ВЫХОД. Then the uninstaller removes everything it installed. The user's desktop menus
+# and icons gain nothing: the Start-menu entries stay inside the prefix, which goes.
 # Where to type and click comes from the windows' own layout, as windowgeometry prints it.
 # usage: installer.sh SETUP.exe WINDOWGEOMETRY.exe EXPECTED.tsv
 #   (SCREENSHOTS: a folder to keep a screenshot of each window in, after its area)
@@ -17,7 +18,9 @@ setup=$1 geometry=$2 reference=$3
 # shellcheck source=SCRIPTDIR/../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 work=$(xvfb_scratch)
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Mono and Gecko, and without winemenubuilder, which would copy the Start-menu
+# entries and their icons into the user's desktop menus, pointing at a prefix that goes.
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # wine writes Windows' file names in the character set that the locale's name gives: with
 # none named (as in a bare root) the Start-menu entries' Russian names could not be made.
 # A locale that is named stays, also one the C library lacks: wine reads the name itself,
@@ -31,6 +34,16 @@ cleanup() {
     stop_xvfb
 }
 trap cleanup EXIT
+# What the user's desktop menus and icons hold, with each file's time and size, to compare
+# after the run.
+home_menus() {
+    local folder
+    for folder in "$HOME/.local/share/applications" "$HOME/.config/menus" \
+        "$HOME/.local/share/icons" "$HOME/.local/share/desktop-directories"; do
+        [ -d "$folder" ] && find "$folder" -printf '%p %T@ %s\n'
+    done | sort
+}
+home_menus >"$work/menus-before.txt"
 wineboot --init >/dev/null 2>&1
 
 # --- Installing --------------------------------------------------------------------------
@@ -200,3 +213,13 @@ if [ -e "$installed" ] || [ -e "$menu" ]; then
     exit 1
 fi
 echo "uninstalled everything"
+
+# --- Nothing left in the user's home -----------------------------------------------------
+wineserver -w
+home_menus >"$work/menus-after.txt"
+if ! cmp -s "$work/menus-before.txt" "$work/menus-after.txt"; then
+    echo "the run changed the user's desktop menus or icons:"
+    diff "$work/menus-before.txt" "$work/menus-after.txt" | head -n 40
+    exit 1
+fi
+echo "left the user's desktop menus and icons as they were"

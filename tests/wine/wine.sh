@@ -19,7 +19,9 @@ case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
 *) export LC_ALL=C.UTF-8 ;;
 esac
 shift
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Mono and Gecko, and without winemenubuilder, which would copy each Start-menu
+# entry and icon a program makes into the user's desktop menus.
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export QT_FORCE_STDERR_LOGGING=1
 # Qt's offscreen platform on Windows reads its fonts from one folder; the window tests get
 # those that offscreen has on Debian.
