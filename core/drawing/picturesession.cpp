@@ -4,6 +4,7 @@
 #include "core/drawing/picturesession.h"
 
 #include "core/drawing/clipping.h"
+#include "core/drawing/labelglyphs.h"
 #include "core/drawing/polygon.h"
 
 #include <algorithm>
@@ -95,26 +96,20 @@ void PictureSession::PrintNumber(int n)
                                  metrics.horizontalAdvance(QLatin1Char('-'))});
     const QRectF bounds(*m_current - QPoint(2, 2),
                         QSize(int(text.size()) * widest + 4, metrics.height() + 4));
-    const QRect device =
-        QRectF(bounds.topLeft() * m_ratio, bounds.size() * m_ratio).toAlignedRect() &
-        m_image.rect();
+    const QRect whole = QRectF(bounds.topLeft() * m_ratio, bounds.size() * m_ratio).toAlignedRect();
+    const QRect device = whole & m_image.rect();
     if (device.isEmpty())
         return;
     // The glyphs are drawn apart on the background, and each pixel takes the darker of what
     // it shows and of them, channel by channel: over the background that is the text as a
     // painter draws it, and a label drawn again over itself or a tint changes nothing.
-    QImage glyphs(device.size(), QImage::Format_RGB32);
-    glyphs.setDevicePixelRatio(m_ratio);
-    glyphs.fill(Canvas::background);
-    {
-        QPainter painter(&glyphs);
-        painter.translate(-QPointF(device.topLeft()) / m_ratio);
-        painter.setPen(QColor(Canvas::foreground));
-        painter.setFont(m_labelFont);
-        painter.drawText(baseline, text);
-    }
+    const QImage &glyphs =
+        labelGlyphs(text, m_labelFont, m_ratio,
+                    QPointF(baseline) * m_ratio - QPointF(whole.topLeft()), whole.size());
+    const QPoint inside = device.topLeft() - whole.topLeft();
     for (int y = 0; y < device.height(); ++y) {
-        const auto *ink = reinterpret_cast<const QRgb *>(glyphs.constScanLine(y));
+        const auto *ink =
+            reinterpret_cast<const QRgb *>(glyphs.constScanLine(inside.y() + y)) + inside.x();
         auto *line = reinterpret_cast<QRgb *>(m_bits + (device.top() + y) * m_stride);
         for (int x = 0; x < device.width(); ++x) {
             QRgb &pixel = line[device.left() + x];
