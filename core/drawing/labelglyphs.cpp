@@ -5,6 +5,7 @@
 
 #include "core/drawing/canvas.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 
@@ -30,6 +31,25 @@ struct Label {
     }
 };
 
+// The labels drawn so far. They go with the application, before Qt's own font caches, which
+// the fonts they hold refer to.
+QHash<Label, QImage> *drawnLabels = nullptr;
+
+void forgetLabels()
+{
+    delete drawnLabels;
+    drawnLabels = nullptr;
+}
+
+QHash<Label, QImage> &labels()
+{
+    if (!drawnLabels) {
+        drawnLabels = new QHash<Label, QImage>;
+        qAddPostRoutine(forgetLabels);
+    }
+    return *drawnLabels;
+}
+
 } // namespace
 
 const QImage &labelGlyphs(const QString &text, const QFont &font, qreal devicePixelRatio,
@@ -38,7 +58,7 @@ const QImage &labelGlyphs(const QString &text, const QFont &font, qreal devicePi
     // The grid's labels are a few dozen texts at a few places: far fewer than this, which
     // keeps the images a few hundred kilobytes at most.
     constexpr qsizetype kept = 512;
-    static QHash<Label, QImage> images;
+    QHash<Label, QImage> &images = labels();
     const Label label{text, font, devicePixelRatio, baseline, size};
     if (const auto found = images.constFind(label); found != images.constEnd())
         return *found;
