@@ -40,7 +40,9 @@ home_menus() {
     local folder
     for folder in "$HOME/.local/share/applications" "$HOME/.config/menus" \
         "$HOME/.local/share/icons" "$HOME/.local/share/desktop-directories"; do
-        [ -d "$folder" ] && find "$folder" -printf '%p %T@ %s\n'
+        if [ -d "$folder" ]; then
+            find "$folder" -printf '%p %T@ %s\n'
+        fi
     done | sort
 }
 home_menus >"$work/menus-before.txt"
