@@ -119,11 +119,16 @@ void CanvasCommands::saveGraph()
         question->setComboBoxItems(graphexport::saveFilters());
         question->setTextValue(graphexport::saveFilters().value(0));
         question->setComboBoxEditable(false);
+        // The file is made once the question has closed and returned: the drawing shows its
+        // progress, which handles pending events, and so could delete the question while
+        // its own signal still runs.
         connect(question, &QInputDialog::textValueSelected, this, [this](const QString &type) {
             const graphexport::Format format = graphexport::formatOfFilter(type);
-            QFileDialog::saveFileContent(
-                graphData(format),
-                graphexport::suggestedName(QString::fromLatin1(m_program.command), format));
+            QTimer::singleShot(0, this, [this, format] {
+                QFileDialog::saveFileContent(
+                    graphData(format),
+                    graphexport::suggestedName(QString::fromLatin1(m_program.command), format));
+            });
         });
         openInBrowser(question);
     });
