@@ -143,9 +143,13 @@ void CanvasCommands::printGraph()
 {
     // The page a saved PDF holds, handed to the page's script, which shows it in a frame of
     // its own and asks the browser to print that frame: the browser's print dialog chooses
-    // the printer, or a file.
-    const QByteArray page = graphData(graphexport::Format::Pdf);
-    if (page.isEmpty())
-        return; // stopped by the user: nothing to print
-    calculusplots_print_pdf(page.constData(), int(page.size()));
+    // the printer, or a file. It is made once the menu that gave the command has returned:
+    // the drawing shows its progress, which handles pending events, and so could delete the
+    // menu while its own click still runs.
+    QTimer::singleShot(0, this, [this] {
+        const QByteArray page = graphData(graphexport::Format::Pdf);
+        if (page.isEmpty())
+            return; // stopped by the user: nothing to print
+        calculusplots_print_pdf(page.constData(), int(page.size()));
+    });
 }
