@@ -32,6 +32,13 @@ void GraphDocument::keep(const GraphInputs &inputs)
 void GraphDocument::keep(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph)
 {
     emit aboutToChange();
+    append(inputs, std::move(graph));
+    emit changed();
+    emit graphsChanged();
+}
+
+void GraphDocument::append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph)
+{
     m_scene.draw({.figure = graph, .shaded = false});
     // The description speaks of the canvas in the world window the graph has just set.
     GraphRecord record{.inputs = inputs,
@@ -44,8 +51,6 @@ void GraphDocument::keep(const GraphInputs &inputs, std::shared_ptr<const Progra
     if (!record.area.shown() && record.area.refusal.isEmpty())
         record.area.refusal = areaOverflowText();
     m_records.push_back(std::move(record));
-    emit changed();
-    emit graphsChanged();
 }
 
 void GraphDocument::shadeLast()
@@ -53,9 +58,14 @@ void GraphDocument::shadeLast()
     if (m_records.empty() || m_records.back().shaded)
         return;
     emit aboutToChange();
+    shadeLastGraph();
+    emit changed();
+}
+
+void GraphDocument::shadeLastGraph()
+{
     m_scene.shadeLast();
     m_records.back().shaded = true;
-    emit changed();
 }
 
 void GraphDocument::undoLast()
@@ -74,6 +84,45 @@ void GraphDocument::clear()
     emit aboutToChange();
     m_scene.clear();
     m_records.clear();
+    emit changed();
+    emit graphsChanged();
+}
+
+std::vector<KeptGraph> GraphDocument::keptGraphs() const
+{
+    std::vector<KeptGraph> graphs;
+    graphs.reserve(m_records.size());
+    for (const GraphRecord &record : m_records)
+        graphs.push_back({.inputs = record.inputs, .shaded = record.shaded});
+    return graphs;
+}
+
+std::optional<std::size_t>
+GraphDocument::firstUnshadable(const std::vector<KeptGraph> &graphs) const
+{
+    Q_ASSERT(m_maker);
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        if (graphs[i].shaded && !m_maker(graphs[i].inputs)->area().shown())
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+void GraphDocument::replace(const std::vector<KeptGraph> &graphs,
+                            const std::function<void(std::size_t drawn)> &progress)
+{
+    Q_ASSERT(m_maker);
+    emit aboutToChange();
+    m_scene.clear();
+    m_records.clear();
+    m_records.reserve(graphs.size());
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        append(graphs[i].inputs, m_maker(graphs[i].inputs));
+        if (graphs[i].shaded)
+            shadeLastGraph();
+        if (progress)
+            progress(i + 1);
+    }
     emit changed();
     emit graphsChanged();
 }
