@@ -96,6 +96,7 @@ void CanvasCommands::createActions()
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
     keys(command("openWork", QStringLiteral("Открыть работу…"), &CanvasCommands::openWorkCommand),
          QKeySequence::Open, Qt::WindowShortcut);
+    addPlatformWorkCommands();
     if (printingOffered())
         keys(command("printGraph", QStringLiteral("Печать…"), &CanvasCommands::printGraph),
              QKeySequence::Print, Qt::WindowShortcut);

@@ -77,6 +77,14 @@ public:
     /// read is refused the same way.
     void openWorkFile(const QString &path);
 
+    /// Tells the user that the work file named name could not be read, and why, as a file
+    /// that cannot be opened is told.
+    void refuseWorkFile(const QString &name, const QString &reason);
+
+    /// Opens the work in a link's fragment (worklink), as openWork() opens a file's bytes,
+    /// or warns that the link holds none and why.
+    void openWorkLink(const QString &fragment);
+
     /// The file a work is saved in, for a name typed: one that ends in the program's
     /// extension, in any case, is kept; one that ends in the extension of another type
     /// (another program's work, a picture, a document) is kept as typed, for the save to
@@ -107,6 +115,12 @@ private:
     // «Сохранить работу…» and «Открыть работу…»: ask for the file as the platform asks.
     void saveWork();
     void openWorkCommand();
+    // The work's commands that only a platform offers beside those: in a browser, the link
+    // to the work, and the work opened from the page's address and from a file dropped on
+    // the page.
+    void addPlatformWorkCommands();
+    // «Копировать ссылку на работу», in a browser: the page's address with the work in it.
+    void copyWorkLink();
     void printGraph();
     void undoGraph();
     void clearGraph();
@@ -122,8 +136,9 @@ private:
     static QMimeData *solutionData(const Solution &solution);
     // What the program's work files are.
     workfile::Format workFormat() const;
-    // Opens the work read, or warns that the file named name cannot be opened and why.
-    void openReading(const workfile::Reading &reading, const QString &name);
+    // Opens the work read, or warns that the work cannot be opened and why; from says
+    // where it was to come from («из файла «…»», «по ссылке»).
+    void openReading(const workfile::Reading &reading, const QString &from);
     // The save and open dialogs' filter of the program's work files.
     QString workFilter() const;
     // Whether the platform offers printing.

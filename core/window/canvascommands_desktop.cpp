@@ -170,3 +170,8 @@ void CanvasCommands::openWorkCommand()
         return;
     openWorkFile(dialog.selectedFiles().first());
 }
+
+void CanvasCommands::addPlatformWorkCommands()
+{
+    // A desktop program has no address to link to: its work travels as a file.
+}

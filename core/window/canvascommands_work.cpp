@@ -9,6 +9,7 @@
 
 #include "core/document/graphdocument.h"
 #include "core/document/workfile.h"
+#include "core/document/worklink.h"
 #include "core/export/filetypes.h"
 #include "core/export/filewriting.h"
 #include "core/window/controltable.h"
@@ -49,11 +50,16 @@ QString openWorkProblemTitle()
     return QStringLiteral("Работа не открыта");
 }
 
-QString openWorkProblemText(const QString &name, const QString &reason)
+QString fromFile(const QString &name)
 {
-    return QStringLiteral("Не удалось открыть работу из файла %1: %2. Построенные графики и "
-                          "поля остались как были.")
-        .arg(quoted(name), reason);
+    return QStringLiteral("из файла ") + quoted(name);
+}
+
+QString openWorkProblemText(const QString &from, const QString &reason)
+{
+    return QStringLiteral("Не удалось открыть работу %1: %2. Построенные графики и поля "
+                          "остались как были.")
+        .arg(from, reason);
 }
 
 // The one file a drag brings, where it brings one file of the file system; empty otherwise.
@@ -132,26 +138,36 @@ void CanvasCommands::saveWorkAs(const QString &path)
 
 void CanvasCommands::openWork(const QByteArray &data, const QString &name)
 {
-    openReading(workfile::read(workFormat(), data), name);
+    openReading(workfile::read(workFormat(), data), fromFile(name));
 }
 
 void CanvasCommands::openWorkFile(const QString &path)
 {
     m_workFolder = QFileInfo(path).absolutePath();
-    openReading(workfile::readFile(workFormat(), path), path);
+    openReading(workfile::readFile(workFormat(), path), fromFile(path));
 }
 
-void CanvasCommands::openReading(const workfile::Reading &reading, const QString &name)
+void CanvasCommands::openWorkLink(const QString &fragment)
+{
+    openReading(worklink::read(workFormat(), fragment), QStringLiteral("по ссылке"));
+}
+
+void CanvasCommands::refuseWorkFile(const QString &name, const QString &reason)
+{
+    openReading({.work = std::nullopt, .refusal = reason}, fromFile(name));
+}
+
+void CanvasCommands::openReading(const workfile::Reading &reading, const QString &from)
 {
     if (!reading.work) {
-        showWarning(m_window, openWorkProblemTitle(), openWorkProblemText(name, reading.refusal));
+        showWarning(m_window, openWorkProblemTitle(), openWorkProblemText(from, reading.refusal));
         return;
     }
     // A figure the area command would not shade is not shaded from a file either.
     if (const std::optional<std::size_t> number =
             m_document->firstUnshadable(reading.work->graphs)) {
         showWarning(m_window, openWorkProblemTitle(),
-                    openWorkProblemText(name, QStringLiteral("у графика %1 закрашена фигура, "
+                    openWorkProblemText(from, QStringLiteral("у графика %1 закрашена фигура, "
                                                              "площади которой программа не "
                                                              "находит")
                                                   .arg(*number)));
