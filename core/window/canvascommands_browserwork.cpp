@@ -10,6 +10,7 @@
 #include "core/document/workfile.h"
 #include "core/document/worklink.h"
 #include "core/window/messagebox.h"
+#include "core/window/picture.h"
 #include "core/window/programinfo.h"
 
 #include <QAction>

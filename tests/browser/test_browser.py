@@ -184,6 +184,12 @@ def pdf_text(pdf):
     return " ".join(result.stdout.decode("utf-8").split())
 
 
+# The canvas's context menu in the browser, in order.
+CANVAS_MENU = ("Копировать график", "Копировать решение", "Сохранить график…",
+               "Сохранить работу…", "Открыть работу…", "Копировать ссылку на работу", "Печать…",
+               "Отменить последний график", "Очистить график", "Закрашивать фигуру")
+
+
 class ProgramPage:
     """One program's page in a fresh headless Chromium, at the window's size."""
 
@@ -287,12 +293,12 @@ class ProgramPage:
                                 capture_output=True, text=True, check=True)
         return float(result.stdout) > 0.5
 
-    def canvas_command(self, place):
-        """Chooses the canvas's context menu entry at place (1 for the first) from the
-        keyboard, counting only the entries offered, as the keys skip the others:
-        «Копировать график», «Копировать решение» (offered once an area is shown),
-        «Сохранить график…», «Печать…», «Отменить последний график», «Очистить график»,
-        «Закрашивать фигуру»."""
+    def canvas_command(self, entry, solution=False):
+        """Chooses an entry of the canvas's context menu from the keyboard, counting only
+        the entries offered, as the keys skip the others: «Копировать решение» is offered
+        once an area is shown (solution)."""
+        offered = [e for e in CANVAS_MENU if solution or e != "Копировать решение"]
+        place = offered.index(entry) + 1
         x, y = self.centre("Picture1")
         for kind in ("mousePressed", "mouseReleased"):
             self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
@@ -399,7 +405,7 @@ class BrowserTest(unittest.TestCase):
             ("bad-number", "areaplot", [], lambda page: page.click("Command1")),
             ("clear-question", "areaplot",
              [DESKTOP_STATES["areaplot"][0], ["1", "0", "-4", "1", "2"]],
-             lambda page: page.canvas_command(5)),  # «Очистить график»
+             lambda page: page.canvas_command("Очистить график")),
         )
         for name, program, graphs, opens in dialogs:
             with self.subTest(dialog=name):
@@ -553,7 +559,7 @@ class BrowserTest(unittest.TestCase):
                 page = self.open(program)
                 page.type_boxes(DESKTOP_STATES[program][0])
                 page.click("Command1")
-                page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+                page.canvas_command("Печать…")  # no solution is offered before an area
                 page.chromium.wait_for(
                     "document.getElementById('printFrame')?.dataset.state === 'printed'",
                     timeout=20)
@@ -590,7 +596,7 @@ class BrowserTest(unittest.TestCase):
         page.click("Command4")
         time.sleep(0.2)
         page.set_clipboard(NOTHING_COPIED)
-        page.canvas_command(2)  # «Копировать решение»
+        page.canvas_command("Копировать решение", solution=True)
         time.sleep(0.3)
         solution = page.chromium.evaluate("navigator.clipboard.readText()").splitlines()
         self.assertTrue(solution[0].startswith("f(x) = a·x² + b·x + c = "), solution)
@@ -632,7 +638,7 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(page.copy_focused(), DESKTOP_STATES["areaplot"][0][0])
                 page.set_clipboard(NOTHING_COPIED)
                 if way == "menu":
-                    page.canvas_command(1)  # «Копировать график»
+                    page.canvas_command("Копировать график")
                 else:
                     page.click("Picture1")
                     page.page.key("c", CONTROL)
@@ -654,7 +660,7 @@ class BrowserTest(unittest.TestCase):
                                permission={"name": "clipboard-write",
                                            "allowWithoutSanitization": unsanitized})
         before = page.screenshot("crossplot-before-refused-copy")
-        page.canvas_command(1)  # «Копировать график»
+        page.canvas_command("Копировать график")
         time.sleep(0.5)
         self.assertTrue(self.dialog_shown(page, before, "crossplot-copy-refused"),
                         "no warning that the graph was not copied")
@@ -673,7 +679,7 @@ class BrowserTest(unittest.TestCase):
         page = self.open("areaplot")
         page.type_boxes(DESKTOP_STATES["areaplot"][0])  # from -1 to 2.5
         page.click("Command1")
-        page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+        page.canvas_command("Печать…")  # no solution is offered before an area
         page.chromium.wait_for(
             "document.getElementById('printFrame')?.dataset.state === 'printed'", timeout=20)
         document = page.chromium.evaluate(
@@ -690,7 +696,7 @@ class BrowserTest(unittest.TestCase):
         page = self.open("crossplot")
         page.type_boxes(DESKTOP_STATES["crossplot"][0])
         page.click("Command1")
-        page.canvas_command(6)  # «Закрашивать фигуру» on; no solution offered yet
+        page.canvas_command("Закрашивать фигуру")  # on; no solution offered yet
         time.sleep(0.2)
         page.click("Command4")
         time.sleep(0.2)
@@ -698,14 +704,14 @@ class BrowserTest(unittest.TestCase):
         self.assertGreater(canvas_crop(page, shaded, tint), 2000, "no figure tinted")
         page.type_boxes(["1", "0", "-4", "1", "2"])
         page.click("Command1")
-        page.canvas_command(4)  # «Отменить последний график»
+        page.canvas_command("Отменить последний график")
         time.sleep(0.2)
         undone = page.screenshot("crossplot-undone")
         self.assertEqual(differing_pixels(canvas_crop(page, shaded), canvas_crop(page, undone),
                                           "0%"), 0)
         page.click("Command1")
         before = page.screenshot("crossplot-before-clear")
-        page.canvas_command(5)  # «Очистить график», which asks: two graphs are drawn
+        page.canvas_command("Очистить график")  # which asks: two graphs are drawn
         time.sleep(0.5)
         self.assertTrue(self.dialog_shown(page, before, "crossplot-clear-question"),
                         "no question before two graphs were cleared")
@@ -730,7 +736,7 @@ class BrowserTest(unittest.TestCase):
                 self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
                 page.chromium.send("Browser.setDownloadBehavior", behavior="allow",
                                    downloadPath=folder)
-                page.canvas_command(2)  # «Сохранить график…»: no solution offered yet
+                page.canvas_command("Сохранить график…")  # no solution offered yet
                 time.sleep(0.5)
                 # The type question's list has the focus, at its first type.
                 for _ in range(index):
@@ -746,6 +752,103 @@ class BrowserTest(unittest.TestCase):
                 self.assertTrue(done[0].endswith("." + suffix), done[0])
                 with open(os.path.join(folder, done[0]), "rb") as saved:
                     self.assertTrue(saved.read(len(start)) == start, done[0])
+
+    def drawn_work(self, program):
+        """A page with two graphs of program drawn, the first shaded, and a box typed but not
+        drawn: the canvas's drawing area and the box's text, as the work keeps them."""
+        page = self.open(program)
+        page.type_boxes(DESKTOP_STATES[program][0])
+        page.click("Command1")
+        page.canvas_command("Закрашивать фигуру")
+        page.click("Command4")
+        page.type_boxes(["1", "0", "-4", "-2", "2"] if program == "areaplot"
+                        else ["1", "0", "-4", "1", "2"])
+        page.click("Command1")
+        page.set_box("Text1", "0,5")
+        time.sleep(0.2)
+        return page, canvas_crop(page, page.screenshot("%s-work" % program))
+
+    def assert_work_shown(self, page, canvas, name):
+        """The page shows the drawn work's canvas and boxes, and the result box as at the
+        start."""
+        shot = page.screenshot(name)
+        self.assertEqual(differing_pixels(canvas, canvas_crop(page, shot), "0%"), 0,
+                         "the canvas is not the one the work was made on")
+        page.click("Text1")
+        self.assertEqual(page.copy_focused(), "0,5")
+        self.assertTrue(page.box_is_blank("Text6"))
+
+    def test_link_draws_the_same_work_and_a_cut_one_nothing(self):
+        page, canvas = self.drawn_work("crossplot")
+        page.set_clipboard(NOTHING_COPIED)
+        page.canvas_command("Копировать ссылку на работу")
+        time.sleep(0.3)
+        link = page.chromium.evaluate("navigator.clipboard.readText()")
+        self.assertTrue(link.startswith(self.server.url + "crossplot.html#w1."), link)
+
+        opened = self.open("crossplot")
+        blank = canvas_crop(opened, opened.screenshot("crossplot-link-before"))
+        opened.chromium.send("Page.navigate", url=link)
+        opened.chromium.wait_for("document.body.dataset.state === 'running'")
+        time.sleep(1.0)
+        self.assert_work_shown(opened, canvas, "crossplot-link-opened")
+
+        # Cut where a mail program breaks a long line: a warning, and nothing drawn.
+        cut = self.open("crossplot")
+        cut.chromium.send("Page.navigate", url=link[:len(link) - 10])
+        cut.chromium.wait_for("document.body.dataset.state === 'running'")
+        time.sleep(1.0)
+        shot = cut.screenshot("crossplot-link-cut")
+        self.assertIsNotNone(active_dialog(shot), "no warning for a link cut short")
+        cut.page.key("Enter")
+        time.sleep(0.3)
+        after = canvas_crop(cut, cut.screenshot("crossplot-link-cut-closed"))
+        self.assertEqual(differing_pixels(blank, after, "0%"), 0, "a cut link drew something")
+
+    def test_work_downloaded_then_chosen_and_dropped(self):
+        page, canvas = self.drawn_work("areaplot")
+        folder = tempfile.mkdtemp(prefix="calculusplots-work-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        page.chromium.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+        page.canvas_command("Сохранить работу…")
+        deadline = time.monotonic() + 20
+        done = []
+        while time.monotonic() < deadline and not done:
+            done = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
+            time.sleep(0.2)
+        self.assertEqual(done, ["areaplot.areaplot"])
+        path = os.path.join(folder, done[0])
+        with open(path, "rb") as saved:
+            work = saved.read()
+        self.assertTrue(work.startswith(b'{\n    "format": "areaplot",\n    "version": 1,\n'))
+
+        chosen = self.open("areaplot")
+        chosen.chromium.send("Page.setInterceptFileChooserDialog", enabled=True)
+        chosen.canvas_command("Открыть работу…")
+        time.sleep(0.3)
+        root = chosen.chromium.send("DOM.getDocument")["root"]["nodeId"]
+        node = chosen.chromium.send("DOM.querySelector", nodeId=root, selector="#workFile")
+        self.assertTrue(node.get("nodeId"), "no file dialog offered")
+        chosen.chromium.send("DOM.setFileInputFiles", files=[path], nodeId=node["nodeId"])
+        time.sleep(1.0)
+        self.assert_work_shown(chosen, canvas, "areaplot-work-chosen")
+
+        # Dropped on the canvas: the page opens it, and the browser stays on the page.
+        dropped = self.open("areaplot")
+        x, y = dropped.centre("Picture1")
+        dropped.chromium.evaluate("""(() => {
+            const data = new DataTransfer();
+            data.items.add(new File([Uint8Array.from(atob(%s), c => c.charCodeAt(0))],
+                                    "dropped.areaplot"));
+            const target = document.elementFromPoint(%d, %d);
+            for (const type of ["dragenter", "dragover", "drop"])
+                target.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true,
+                                                           cancelable: true,
+                                                           clientX: %d, clientY: %d }));
+        })()""" % (json.dumps(base64.b64encode(work).decode()), x, y, x, y))
+        time.sleep(1.0)
+        self.assert_work_shown(dropped, canvas, "areaplot-work-dropped")
+        self.assertEqual(dropped.state(), "running")
 
 
 def custom_section(name, payload):
