@@ -120,10 +120,10 @@ def active_dialog(shot):
     return left, top, right, height - (bar[-1][0] + 1)
 
 
-def open_page(test, server, program, language="en-US"):
+def open_page(test, server, program, language="en-US", fragment=""):
     """A program's page for a test, closed after it; the test fails if the page threw
     anything it did not catch or reported an error on its console."""
-    page = ProgramPage(server, program, language)
+    page = ProgramPage(server, program, language, fragment)
     test.addCleanup(page.close)
     test.addCleanup(lambda: test.assertEqual(page.chromium.page_errors(), [],
                                              "the page reported errors"))
@@ -193,7 +193,7 @@ CANVAS_MENU = ("Копировать график", "Копировать реш
 class ProgramPage:
     """One program's page in a fresh headless Chromium, at the window's size."""
 
-    def __init__(self, server, program, language="en-US"):
+    def __init__(self, server, program, language="en-US", fragment=""):
         self.server = server
         self.chromium = Chromium(language=language)
         self.page = Page(self.chromium)
@@ -202,16 +202,17 @@ class ProgramPage:
                                height=WINDOW[1], deviceScaleFactor=1, mobile=False)
             self.chromium.send("Browser.grantPermissions",
                                permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-            self.open(program)
+            self.open(program, fragment)
         except BaseException:
             self.close()
             raise
 
-    def open(self, program):
-        """Goes to a program's page, in the same browser, and waits until it runs."""
+    def open(self, program, fragment=""):
+        """Goes to a program's page, in the same browser, and waits until it runs; with a
+        fragment, to the page's address with it."""
         self.program = program
         self.layout = LAYOUTS[program]
-        self.chromium.send("Page.navigate", url=self.server.url + program + ".html")
+        self.chromium.send("Page.navigate", url=self.server.url + program + ".html" + fragment)
         self.chromium.wait_for("document.body.dataset.state === 'running'")
         # The window is shown once the program's first frame is painted.
         time.sleep(1.0)
@@ -327,8 +328,8 @@ class BrowserTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.close()
 
-    def open(self, program, language="en-US"):
-        return open_page(self, self.server, program, language)
+    def open(self, program, language="en-US", fragment=""):
+        return open_page(self, self.server, program, language, fragment)
 
     def dialog_shown(self, page, before, name):
         """Whether a window opened over the program's since the screenshot before: much more
@@ -786,15 +787,14 @@ class BrowserTest(unittest.TestCase):
         link = page.chromium.evaluate("navigator.clipboard.readText()")
         self.assertTrue(link.startswith(self.server.url + "crossplot.html#w1."), link)
 
-        opened = self.open("crossplot")
-        blank = canvas_crop(opened, opened.screenshot("crossplot-link-before"))
-        opened.chromium.send("Page.navigate", url=link)
-        opened.chromium.wait_for("document.body.dataset.state === 'running'")
-        time.sleep(1.0)
+        # Opened in a new browser, as a link in a post is.
+        opened = self.open("crossplot", fragment=link[link.index("#"):])
         self.assert_work_shown(opened, canvas, "crossplot-link-opened")
 
-        # Cut where a mail program breaks a long line: a warning, and nothing drawn.
+        # Cut where a mail program breaks a long line, and opened in a page that runs: a
+        # warning, and nothing drawn.
         cut = self.open("crossplot")
+        blank = canvas_crop(cut, cut.screenshot("crossplot-link-before"))
         cut.chromium.send("Page.navigate", url=link[:len(link) - 10])
         cut.chromium.wait_for("document.body.dataset.state === 'running'")
         time.sleep(1.0)
