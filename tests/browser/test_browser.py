@@ -17,11 +17,13 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Chromium, Page, Server  # noqa: E402
@@ -971,6 +973,20 @@ class PageFolderTest(unittest.TestCase):
                 if program == "areaplot":
                     page.screenshot("areaplot-offline")
                 self.check_first_row(page)
+        # A link to a work opens from the kept page too. The link is made here as the
+        # programs' own format describes it: the work file's bytes packed by zlib behind
+        # their length, in URL-safe base64.
+        work = json.dumps({"format": "areaplot", "version": 1,
+                           "boxes": {"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"},
+                           "graphs": [{"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2",
+                                       "shaded": False}]}).encode()
+        packed = struct.pack(">I", len(work)) + zlib.compress(work, 9)
+        page.open("areaplot", "#w1." + base64.urlsafe_b64encode(packed).decode().rstrip("="))
+        page.click("Text3")
+        self.assertEqual(page.copy_focused(), "-4")
+        left, top, width, height = (round(v / 15) for v in page.layout["Picture1"])
+        self.assertLess(canvas_crop(page, page.screenshot("areaplot-offline-link"), "white"),
+                        (width - 8) * (height - 8) - 1000, "the link's graph is not drawn")
         page.chromium.send("Page.navigate", url=server.url)
         page.chromium.wait_for("document.querySelectorAll('a[href=\"crossplot.html\"]').length")
 
