@@ -32,20 +32,21 @@ void GraphDocument::keep(const GraphInputs &inputs)
 void GraphDocument::keep(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph)
 {
     emit aboutToChange();
-    append(inputs, std::move(graph));
+    append(inputs, std::move(graph), false);
     emit changed();
     emit graphsChanged();
 }
 
-void GraphDocument::append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph)
+void GraphDocument::append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph,
+                           bool shaded)
 {
-    m_scene.draw({.figure = graph, .shaded = false});
+    m_scene.draw({.figure = graph, .shaded = shaded});
     // The description speaks of the canvas in the world window the graph has just set.
     GraphRecord record{.inputs = inputs,
                        .description = graph->description(m_scene.worldMap()),
                        .area = graph->area(),
                        .solution = graph->solution(),
-                       .shaded = false};
+                       .shaded = shaded};
     // An area the result box cannot show is refused in words, beyond the single range
     // unless the graph says why.
     if (!record.area.shown() && record.area.refusal.isEmpty())
@@ -58,14 +59,9 @@ void GraphDocument::shadeLast()
     if (m_records.empty() || m_records.back().shaded)
         return;
     emit aboutToChange();
-    shadeLastGraph();
-    emit changed();
-}
-
-void GraphDocument::shadeLastGraph()
-{
     m_scene.shadeLast();
     m_records.back().shaded = true;
+    emit changed();
 }
 
 void GraphDocument::undoLast()
@@ -117,9 +113,9 @@ void GraphDocument::replace(const std::vector<KeptGraph> &graphs,
     m_records.clear();
     m_records.reserve(graphs.size());
     for (std::size_t i = 0; i < graphs.size(); ++i) {
-        append(graphs[i].inputs, m_maker(graphs[i].inputs));
-        if (graphs[i].shaded)
-            shadeLastGraph();
+        // Drawn over its shading at once: the pixels of a graph drawn and then shaded
+        // (Scene::shadeLast()), at half the work.
+        append(graphs[i].inputs, m_maker(graphs[i].inputs), graphs[i].shaded);
         if (progress)
             progress(i + 1);
     }

@@ -109,10 +109,9 @@ signals:
     void graphsChanged();
 
 private:
-    // Draws graph, made of inputs, over what is drawn and keeps its record, without a signal.
-    void append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph);
-    // Shades the last graph's figure, without a signal.
-    void shadeLastGraph();
+    // Draws graph, made of inputs, over what is drawn, over its shading where shaded, and
+    // keeps its record, without a signal.
+    void append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph, bool shaded);
 
     GraphMaker m_maker = nullptr;
     Scene m_scene;
