@@ -10,36 +10,20 @@
 # name says nothing gets its type from the format's name at its start. The installed menu
 # entries pass the file to the program (%f), name their type, and validate; the metainfo
 # provides the same type. Nothing of the machine's own MIME database takes part but
-# freedesktop.org's base types, which a desktop always has.
+# freedesktop.org's base types, which a desktop always has (desktoptree.sh).
 # usage: filetypes.sh BUILD_DIR   (PLOT_PROGRAMS: the programs, separated by blanks)
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for tool in update-mime-database update-desktop-database desktop-file-validate xdg-mime \
-    mimetype gio; do
-    command -v "$tool" >/dev/null ||
-        { echo "$tool is not installed (bash scripts/setup.sh --tests installs it)"; exit 1; }
-done
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
-base=$work/base
-mkdir -p "$base/mime/packages" "$work/home" "$work/data-home" "$work/config"
-cp /usr/share/mime/packages/freedesktop.org.xml "$base/mime/packages/"
-# The desktop as a user's session sees it: the installed tree first, then the base types;
-# the user's own folders are empty ones.
-export HOME=$work/home XDG_DATA_HOME=$work/data-home XDG_CONFIG_HOME=$work/config \
-    XDG_CONFIG_DIRS=$work/config XDG_DATA_DIRS=$prefix/share:$base GIO_USE_VFS=local
-update-mime-database "$base/mime"
 failed=0
 fail() { echo "$*"; failed=1; }
-# The tools' complaints about the installed files, if any, fail the test.
-for step in "update-mime-database $prefix/share/mime" \
-    "update-desktop-database $prefix/share/applications"; do
-    read -r -a command <<<"$step"
-    said=$("${command[@]}" 2>&1) || fail "${command[0]} failed"
-    [ -z "$said" ] || fail "${command[0]} said: $said"
-done
+# shellcheck source=SCRIPTDIR/desktoptree.sh
+source "$(dirname "${BASH_SOURCE[0]}")/desktoptree.sh"
+desktop_tree "$build" "$work" || fail "the installed tree's databases could not be built"
+command -v desktop-file-validate >/dev/null ||
+    { echo "desktop-file-validate is not installed (bash scripts/setup.sh --tests installs it)"; exit 1; }
+prefix=$DESKTOP_PREFIX
 
 read -r -a programs <<<"$PLOT_PROGRAMS"
 # A work file's first lines, as the program writes them.
