@@ -7,6 +7,12 @@
 #   installer_hive                  HKLM or HKCU: where the installer wrote its uninstall key
 #   check_associations_made HIVE    each extension opens its program, in HIVE and through
 #                                   Windows' merged view (assoc, ftype), nowhere else
+#   check_double_click PROGRAM WINDOWGEOMETRY.exe FOLDER
+#                                   a work file opened through its association (as by a
+#                                   double click in Explorer) shows, pixel for pixel, the
+#                                   canvas of PROGRAM.exe FILE, which is not the empty one;
+#                                   skipped while the program takes no file (needs an X
+#                                   server)
 #   take_extension HIVE EXT PROGID  another program takes EXT, as its installer would
 #   check_associations_gone HIVE EXT PROGID
 #                                   the uninstaller took out what the installer wrote, and
@@ -85,6 +91,83 @@ check_associations_made() {
     done
     [ "$failed" -eq 0 ] && echo "associated .areaplot and .crossplot with their programs in $hive (the installer's own hive)"
     return "$failed"
+}
+
+# The process id of the Windows program whose command line (as ps shows it, unquoted) ends in
+# TEXT, once one runs (up to 10 seconds).
+windows_process() {
+    local pid
+    for _ in $(seq 100); do
+        pid=$(ps -eo pid=,args= | awk -v text="$1" 'index($0, text) && substr($0, length($0) - length(text) + 1) == text { print $1; exit }')
+        [ -n "$pid" ] && { echo "$pid"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The canvas of the visible window of process PID, into SHOT, at the client offset that the
+# layout line "Picture1.area X Y W H" gives.
+windows_canvas() {
+    local pid=$1 area=$2 shot=$3 window='' left top
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || return 1
+    sleep 1
+    read -r left top < <(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')
+    read -r _ x y w h <<<"$area"
+    import -window root -crop "${w}x$h+$((left + x))+$((top + y))" +repage "$shot"
+}
+
+windows_end() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+}
+
+check_double_click() {
+    local program=$1 geometry=$2 folder=$3 exe="$installed_bin\\$1.exe"
+    local file="$folder/Урок 1.$program" windows_file status=0 said area pid shot
+    # Two graphs, the second shaded, with the boxes as saved.
+    local boxes='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
+    [ "$program" = areaplot ] || boxes='"a": "1", "b": "0", "c": "-4", "k": "1", "m": "0"'
+    printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n        {%s, "shaded": false},\n        {%s, "shaded": true}\n    ]\n}\n' \
+        "$program" "$boxes" "$boxes" "${boxes//\"1\"/\"-1\"}" >"$file"
+    windows_file=$(winepath -w "$file" 2>/dev/null)
+    said=$(timeout 8 wine "$exe" "$windows_file" 2>&1 </dev/null) || status=$?
+    if [ "$status" -eq 2 ] && grep -q 'unexpected argument' <<<"$said"; then
+        echo "$program: the double click's check skipped, the program takes no file on its command line yet"
+        return 0
+    fi
+    area=$(wine "$geometry" "$program" 2>/dev/null | tr -d '\r' | awk '$1 == "Picture1.area"')
+    # wine runs a program in its own process; start hands the file to Windows' shell, which
+    # starts the program of the file's association, found here by the file's unique path.
+    for shot in with without opened; do
+        case $shot in
+        with) wine "$exe" "$windows_file" >/dev/null 2>&1 & pid=$! ;;
+        without) wine "$exe" >/dev/null 2>&1 & pid=$! ;;
+        opened)
+            wine start /unix "$file" >/dev/null 2>&1 &
+            pid=$(windows_process "$windows_file") ||
+                { echo "$program: nothing started for \"$windows_file\" through its association"; return 1; }
+            ;;
+        esac
+        windows_canvas "$pid" "$area" "$folder/$program-$shot.png" ||
+            { echo "$program: no window for \"$shot\""; windows_end "$pid"; return 1; }
+        windows_end "$pid"
+    done
+    local differ
+    differ=$(compare -metric AE "$folder/$program-with.png" "$folder/$program-without.png" null: 2>&1 || true)
+    [ "$differ" != 0 ] || { echo "$program: $program.exe FILE drew nothing of the file"; return 1; }
+    differ=$(compare -metric AE "$folder/$program-opened.png" "$folder/$program-with.png" null: 2>&1 || true)
+    [ "$differ" = 0 ] ||
+        { echo "$program: the file opened through its association shows another canvas ($differ pixels differ)"; return 1; }
+    echo "$program: \"Урок 1.$program\" opened through its association, drawn as by $program.exe FILE"
 }
 
 take_extension() {

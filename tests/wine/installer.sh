@@ -7,7 +7,8 @@
 # area of a case of the reference table exactly as the table says (read through the
 # clipboard), warns in Russian about a box that holds no number, and ends with status 0 on
 # ВЫХОД. Both extensions open their programs, in the registry hive of the installer's own
-# keys (tests/wine/associations.sh). Then the uninstaller removes everything it installed,
+# keys, and a work file opened through its association is drawn as from the command line
+# (tests/wine/associations.sh). Then the uninstaller removes everything it installed,
 # the associations too, but leaves an extension that another program took since. The
 # user's desktop menus and icons gain nothing: the Start-menu entries stay inside the
 # prefix, which goes.
@@ -203,6 +204,9 @@ check_program() {
 
 check_program areaplot integral "(P·b)/2 and (Q·a)/3 in double"
 check_program crossplot meeting "square root in double"
+# A work file opened through its association, as by a double click in Explorer.
+check_double_click areaplot "$geometry" "$work"
+check_double_click crossplot "$geometry" "$work"
 
 # --- Uninstalling ------------------------------------------------------------------------
 # Another program takes .crossplot meanwhile: the uninstaller must leave it that one.
