@@ -98,7 +98,9 @@ check_associations_made() {
 windows_process() {
     local pid
     for _ in $(seq 100); do
-        pid=$(ps -eo pid=,args= | awk -v text="$1" 'index($0, text) && substr($0, length($0) - length(text) + 1) == text { print $1; exit }')
+        # The text through the environment: awk -v would read its backslashes as escapes.
+        pid=$(ps -ww -eo pid=,args= | text=$1 awk '{ t = ENVIRON["text"] }
+            length($0) >= length(t) && substr($0, length($0) - length(t) + 1) == t { print $1; exit }')
         [ -n "$pid" ] && { echo "$pid"; return 0; }
         sleep 0.1
     done
