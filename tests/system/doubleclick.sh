@@ -23,13 +23,16 @@ read -r -a programs <<<"$PLOT_PROGRAMS"
 files=$work/files
 mkdir -p "$files"
 
-# A work file of PROGRAM with two graphs, the second shaded.
+# A work file of PROGRAM with two graphs, the second shaded and in the boxes.
 work_file() {
-    local boxes='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
-    [ "$1" = areaplot ] || boxes='"a": "1", "b": "0", "c": "-4", "k": "1", "m": "0"'
-    printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n' "$1" "$boxes"
-    printf '        {%s, "shaded": false},\n' "$boxes"
-    printf '        {%s, "shaded": true}\n    ]\n}\n' "${boxes//\"1\"/\"-1\"}"
+    local first='"a": "-0.5", "b": "1", "c": "3", "x0": "-4", "xn": "0.1"'
+    local last='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
+    if [ "$1" = crossplot ]; then
+        first='"a": "-0.5", "b": "1", "c": "3", "k": "0", "m": "1"'
+        last='"a": "1", "b": "0", "c": "-4", "k": "1", "m": "0"'
+    fi
+    printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n' "$1" "$last"
+    printf '        {%s, "shaded": false},\n        {%s, "shaded": true}\n    ]\n}\n' "$first" "$last"
 }
 
 # The programs open a file given on their command line, or the test waits for them to.

@@ -135,11 +135,15 @@ windows_end() {
 check_double_click() {
     local program=$1 geometry=$2 folder=$3 exe="$installed_bin\\$1.exe"
     local file="$folder/Урок 1.$program" windows_file status=0 said area pid shot
-    # Two graphs, the second shaded, with the boxes as saved.
-    local boxes='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
-    [ "$program" = areaplot ] || boxes='"a": "1", "b": "0", "c": "-4", "k": "1", "m": "0"'
+    # Two graphs, the second shaded and in the boxes.
+    local first='"a": "-0.5", "b": "1", "c": "3", "x0": "-4", "xn": "0.1"'
+    local last='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
+    if [ "$program" = crossplot ]; then
+        first='"a": "-0.5", "b": "1", "c": "3", "k": "0", "m": "1"'
+        last='"a": "1", "b": "0", "c": "-4", "k": "1", "m": "0"'
+    fi
     printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n        {%s, "shaded": false},\n        {%s, "shaded": true}\n    ]\n}\n' \
-        "$program" "$boxes" "$boxes" "${boxes//\"1\"/\"-1\"}" >"$file"
+        "$program" "$last" "$first" "$last" >"$file"
     windows_file=$(winepath -w "$file" 2>/dev/null)
     said=$(timeout 8 wine "$exe" "$windows_file" 2>&1 </dev/null) || status=$?
     if [ "$status" -eq 2 ] && grep -q 'unexpected argument' <<<"$said"; then
