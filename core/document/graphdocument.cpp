@@ -32,20 +32,26 @@ void GraphDocument::keep(const GraphInputs &inputs)
 void GraphDocument::keep(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph)
 {
     emit aboutToChange();
-    m_scene.draw({.figure = graph, .shaded = false});
+    append(inputs, std::move(graph), false);
+    emit changed();
+    emit graphsChanged();
+}
+
+void GraphDocument::append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph,
+                           bool shaded)
+{
+    m_scene.draw({.figure = graph, .shaded = shaded});
     // The description speaks of the canvas in the world window the graph has just set.
     GraphRecord record{.inputs = inputs,
                        .description = graph->description(m_scene.worldMap()),
                        .area = graph->area(),
                        .solution = graph->solution(),
-                       .shaded = false};
+                       .shaded = shaded};
     // An area the result box cannot show is refused in words, beyond the single range
     // unless the graph says why.
     if (!record.area.shown() && record.area.refusal.isEmpty())
         record.area.refusal = areaOverflowText();
     m_records.push_back(std::move(record));
-    emit changed();
-    emit graphsChanged();
 }
 
 void GraphDocument::shadeLast()
@@ -74,6 +80,45 @@ void GraphDocument::clear()
     emit aboutToChange();
     m_scene.clear();
     m_records.clear();
+    emit changed();
+    emit graphsChanged();
+}
+
+std::vector<KeptGraph> GraphDocument::keptGraphs() const
+{
+    std::vector<KeptGraph> graphs;
+    graphs.reserve(m_records.size());
+    for (const GraphRecord &record : m_records)
+        graphs.push_back({.inputs = record.inputs, .shaded = record.shaded});
+    return graphs;
+}
+
+std::optional<std::size_t>
+GraphDocument::firstUnshadable(const std::vector<KeptGraph> &graphs) const
+{
+    Q_ASSERT(m_maker);
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        if (graphs[i].shaded && !m_maker(graphs[i].inputs)->area().shown())
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+void GraphDocument::replace(const std::vector<KeptGraph> &graphs,
+                            const std::function<void(std::size_t drawn)> &progress)
+{
+    Q_ASSERT(m_maker);
+    emit aboutToChange();
+    m_scene.clear();
+    m_records.clear();
+    m_records.reserve(graphs.size());
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        // Drawn over its shading at once: the pixels of a graph drawn and then shaded
+        // (Scene::shadeLast()), at half the work.
+        append(graphs[i].inputs, m_maker(graphs[i].inputs), graphs[i].shaded);
+        if (progress)
+            progress(i + 1);
+    }
     emit changed();
     emit graphsChanged();
 }

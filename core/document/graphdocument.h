@@ -9,7 +9,10 @@
 
 #include <QObject>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// One kept graph, worked out once when the graph command keeps it: what it was drawn
@@ -25,6 +28,15 @@ struct GraphRecord {
     Solution solution;
     /// Whether its figure is shaded, as the scene draws it (KeptDrawing::shaded).
     bool shaded = false;
+};
+
+/// A kept graph as the commands made it: the inputs the graph command read, and whether the
+/// area command shaded its figure. What a work file keeps of each graph.
+struct KeptGraph {
+    GraphInputs inputs;
+    bool shaded = false;
+
+    friend bool operator==(const KeptGraph &, const KeptGraph &) = default;
 };
 
 /// The work in one window: the graphs kept so far, oldest first, each one record, and the
@@ -72,6 +84,22 @@ public:
     /// Takes every graph back: the picture is blank, as before the first.
     void clear();
 
+    /// The kept graphs as the commands made them, oldest first.
+    std::vector<KeptGraph> keptGraphs() const;
+
+    /// The number, counted from 1, of the first of graphs that is marked shaded but whose
+    /// figure the area command would not shade, as it shows no area; nullopt when there is
+    /// none, and replace() takes them.
+    std::optional<std::size_t> firstUnshadable(const std::vector<KeptGraph> &graphs) const;
+
+    /// Replaces every kept graph with graphs, drawn oldest first over a blank picture, each
+    /// shaded straight after it is drawn where it says so, as the graph and area commands
+    /// drew them: the picture is the one they drew, pixel for pixel. progress hears how many
+    /// are drawn after each. Signals once, as one change. Graphs must all be shadable
+    /// (firstUnshadable()).
+    void replace(const std::vector<KeptGraph> &graphs,
+                 const std::function<void(std::size_t drawn)> &progress = {});
+
 signals:
     /// The picture is about to change: the canvas that shows it says its drawing area now.
     void aboutToChange();
@@ -81,6 +109,10 @@ signals:
     void graphsChanged();
 
 private:
+    // Draws graph, made of inputs, over what is drawn, over its shading where shaded, and
+    // keeps its record, without a signal.
+    void append(const GraphInputs &inputs, std::shared_ptr<const ProgramGraph> graph, bool shaded);
+
     GraphMaker m_maker = nullptr;
     Scene m_scene;
     std::vector<GraphRecord> m_records;

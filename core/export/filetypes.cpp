@@ -59,11 +59,6 @@ QString suffixOf(Format format)
     return QString::fromLatin1(fileType(format).suffix);
 }
 
-namespace {
-
-// Whether a name's extension asks for a type: one of the saved types, or a type a user may
-// ask for by its extension that is not saved here, which is refused rather than saved as,
-// say, "graph.jpg.png".
 bool namesAType(const QString &name)
 {
     static const QStringList otherTypes{
@@ -73,8 +68,6 @@ bool namesAType(const QString &name)
         QStringLiteral("emf"),  QStringLiteral("wmf"), QStringLiteral("ico")};
     return formatOf(name) || otherTypes.contains(QFileInfo(name).suffix().toLower());
 }
-
-} // namespace
 
 QString savedFileName(const QString &typed, Format chosen)
 {

@@ -41,6 +41,11 @@ std::optional<Format> formatOf(const QString &fileName);
 /// The extension of a format, without the dot.
 QString suffixOf(Format format);
 
+/// Whether a name's extension asks for a type: one of the saved types, or a picture or
+/// document type a user may ask for by its extension that is not saved here (.jpg, .bmp,
+/// …), which is refused rather than saved as, say, "graph.jpg.png".
+bool namesAType(const QString &name);
+
 /// The file a name typed in the save dialog stands for, with the given type chosen there.
 /// A name that ends in the extension of a format keeps it, and that format is saved; one
 /// that ends in the extension of another picture or document type (.jpg, .bmp, …) is kept

@@ -220,24 +220,30 @@ QString DoubleToText(double value)
     return value < 0.0 ? digits : QLatin1Char(' ') + digits;
 }
 
-QString LargestSingleText()
+QString ShortestText(float value)
 {
-    constexpr float largest = std::numeric_limits<float>::max();
+    if (!std::isfinite(value))
+        return {};
     std::array<char, 32> buffer{};
 #ifdef NUMBER_TEXTS_WITH_CHARCONV
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), largest);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return QString::fromLatin1(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
 #else
-    // The fewest significant digits that read back; for this number to_chars too chooses
-    // the exponent form.
+    // The fewest significant digits that read back, written as to_chars writes them: the
+    // exponent form where %g chooses it.
     for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
         const int length = inCLocale([&] {
-            return std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, double(largest));
+            return std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, double(value));
         });
         const float back = inCLocale([&] { return std::strtof(buffer.data(), nullptr); });
-        if (length > 0 && back == largest)
+        if (length > 0 && back == value)
             return QString::fromLatin1(buffer.data(), length);
     }
     return {};
 #endif
+}
+
+QString LargestSingleText()
+{
+    return ShortestText(std::numeric_limits<float>::max());
 }

@@ -42,6 +42,11 @@ QString NumberToText(float value);
 /// worked solution, which are taken in double.
 QString DoubleToText(double value);
 
+/// The shortest text, in the C locale, that TextToSingle reads back as the same single, bit
+/// for bit: "1.5", "-0", "1e+38", "7.038531e-26". Non-finite values have no text and give an
+/// empty string.
+QString ShortestText(float value);
+
 /// The shortest text that reads back as the largest single, "3.4028235e+38": any number up
 /// to it is taken.
 QString LargestSingleText();

@@ -9,9 +9,9 @@
 #include "core/startup/commandline.h"
 #include "core/startup/startupguard.h"
 
-std::optional<int> handleCommandLine(const ProgramInfo &, int &, char **&)
+StartStatus handleCommandLine(const ProgramInfo &, int &, char **&)
 {
-    return std::nullopt;
+    return {.status = std::nullopt, .workFile = {}};
 }
 
 StartUpGuard::StartUpGuard(const ProgramInfo &, int, char **) {}

@@ -8,6 +8,7 @@
 #include "core/startup/startuptexts.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,8 +30,8 @@ QString helpText(const ProgramInfo &program, const StartUpTexts &texts, bool inR
     };
     QString help = utf8Text(texts.usage).arg(command) + u'\n' +
                    utf8Text(inRussian ? program.summaryRussian : program.summaryEnglish) + u'\n' +
-                   utf8Text(texts.windowOpens) + QStringLiteral("\n\n") + utf8Text(texts.options) +
-                   u'\n';
+                   utf8Text(texts.windowOpens).arg(command) + QStringLiteral("\n\n") +
+                   utf8Text(texts.options) + u'\n';
     for (const auto &[names, description] : rows)
         help += QStringLiteral("  ") + names.leftJustified(15) + description + u'\n';
     return help + u'\n' + utf8Text(texts.qtOptions) + u'\n' +
@@ -90,8 +91,8 @@ std::optional<Misuse> misusedOption(const QStringList &arguments)
 
 } // namespace
 
-std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringList &arguments,
-                                    const QProcessEnvironment &environment)
+StartRequest checkStart(const ProgramInfo &program, const QStringList &arguments,
+                        const QProcessEnvironment &environment)
 {
     const bool unicode = usesUtf8(environment);
     const bool inRussian = prefersRussian(environment);
@@ -119,12 +120,15 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     }
 
     const auto commandLineError = [&](const char *message, const QString &argument) {
-        return EarlyExit{2, QString(),
-                         command + QStringLiteral(": ") +
-                             utf8Text(message).arg(visibleText(argument, unicode)) +
-                             QStringLiteral(" (") + utf8Text(texts.seeHelp).arg(command) +
-                             QStringLiteral(")\n")};
+        return StartRequest{
+            .early = EarlyExit{2, QString(),
+                               command + QStringLiteral(": ") +
+                                   utf8Text(message).arg(visibleText(argument, unicode)) +
+                                   QStringLiteral(" (") + utf8Text(texts.seeHelp).arg(command) +
+                                   QStringLiteral(")\n")},
+            .workFile = {}};
     };
+    const auto end = [](EarlyExit exit) { return StartRequest{.early = exit, .workFile = {}}; };
     if (!parser.parse(QStringList{command} + arguments)) {
         if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
             return commandLineError(texts.unknownOption, typedUnknown(arguments, unknown.first()));
@@ -133,17 +137,19 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
             return commandLineError(texts.*misuse->message, misuse->option);
         // Not reached with the options above; should the parser find another fault, its
         // own words say which.
-        return EarlyExit{2, QString(),
-                         command + QStringLiteral(": ") + visibleText(parser.errorText(), unicode) +
-                             u'\n'};
+        return end(EarlyExit{2, QString(),
+                             command + QStringLiteral(": ") +
+                                 visibleText(parser.errorText(), unicode) + u'\n'});
     }
     if (parser.isSet(help) || parser.isSet(helpAll))
-        return EarlyExit{0, helpText(program, texts, inRussian), QString()};
+        return end(EarlyExit{0, helpText(program, texts, inRussian), QString()});
     if (parser.isSet(version))
-        return EarlyExit{0, command + u' ' + QStringLiteral(CALCULUSPLOTS_VERSION) + u'\n',
-                         QString()};
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return commandLineError(texts.unexpectedArgument, extra.first());
+        return end(EarlyExit{0, command + u' ' + QStringLiteral(CALCULUSPLOTS_VERSION) + u'\n',
+                             QString()});
+    // One argument is the work file to open; a second has no meaning.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return commandLineError(texts.unexpectedArgument, files[1]);
 
     // The command line's -platform and -display count before the environment, as in Qt;
     // an empty -display leaves xcb with DISPLAY.
@@ -158,12 +164,12 @@ std::optional<EarlyExit> checkStart(const ProgramInfo &program, const QStringLis
     if (!noPlugin &&
         !hasGraphicalSession(setting("platform", "QT_QPA_PLATFORM"), setting("display", "DISPLAY"),
                              environment.value(QStringLiteral("WAYLAND_DISPLAY"))))
-        return EarlyExit{1, QString(),
-                         command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'};
-    return std::nullopt;
+        return end(EarlyExit{1, QString(),
+                             command + QStringLiteral(": ") + utf8Text(texts.noSession) + u'\n'});
+    return {.early = std::nullopt, .workFile = files.value(0)};
 }
 
-std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char **&argv)
+StartStatus handleCommandLine(const ProgramInfo &program, int &argc, char **&argv)
 {
     // Qt reads "-platform=offscreen" as no option at all: its options are given to it in
     // two arguments, which live as long as the program.
@@ -181,10 +187,15 @@ std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char
     argv = pointers.data();
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const std::optional<EarlyExit> early =
+    const StartRequest request =
         checkStart(program, decodedArguments(argc, argv, environment), environment);
-    if (!early)
-        return std::nullopt;
+    if (!request.early) {
+        // A name read one character per byte goes back to its bytes, which name the file.
+        const QString file = usesUtf8(environment) ? request.workFile
+                                                   : QFile::decodeName(request.workFile.toLatin1());
+        return {.status = std::nullopt, .workFile = file};
+    }
+    const EarlyExit *early = &*request.early;
     attachParentConsole();
     // The help and the version are UTF-8, the texts' own; an error line carries what the
     // user typed, byte for byte where the terminal is not UTF-8, and its texts are then
@@ -201,8 +212,8 @@ std::optional<int> handleCommandLine(const ProgramInfo &program, int &argc, char
                                environment)
                        .constData(),
                    stderr);
-        return early->status == 0 ? 1 : early->status;
+        return {.status = early->status == 0 ? 1 : early->status, .workFile = {}};
     }
     std::fputs(encodedText(early->standardError, environment).constData(), stderr);
-    return early->status;
+    return {.status = early->status, .workFile = {}};
 }

@@ -15,8 +15,9 @@ int runPlotProgram(const PlotProgram &program, int argc, char *argv[])
 {
     // Without a display QApplication's constructor would abort, so the command line and the
     // display are seen to first.
-    if (const std::optional<int> status = handleCommandLine(program.info, argc, argv))
-        return *status;
+    const StartStatus start = handleCommandLine(program.info, argc, argv);
+    if (start.status)
+        return *start.status;
     StartUpGuard guard(program.info, argc, argv);
     QApplication app(argc, argv);
     if (!guard.screenFound())
@@ -25,5 +26,9 @@ int runPlotProgram(const PlotProgram &program, int argc, char *argv[])
     FormulaWindow window(program);
     window.show();
     nameApplication(program.info);
+    // The work named on the command line opens in the window shown, which a warning about
+    // it then stands over.
+    if (!start.workFile.isEmpty())
+        window.openWorkFile(start.workFile);
     return app.exec();
 }

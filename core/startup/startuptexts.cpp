@@ -19,9 +19,9 @@ bool namesLanguage(const QString &name, QLatin1StringView language)
 }
 
 const StartUpTexts english = {
-    "Usage: %1 [options]",
+    "Usage: %1 [options] [FILE]",
     "Options:",
-    "With no option the program opens its window.",
+    "The program opens its window, with the work saved in FILE (NAME.%1) if one is given.",
     "Show this help and exit.",
     "Show the version and exit.",
     "Qt's standard options, such as -platform NAME and -style NAME, are accepted too.",
@@ -42,9 +42,9 @@ const StartUpTexts english = {
 };
 
 const StartUpTexts russian = {
-    "Использование: %1 [параметры]",
+    "Использование: %1 [параметры] [ФАЙЛ]",
     "Параметры:",
-    "Без параметров программа открывает своё окно.",
+    "Программа открывает своё окно, а если задан ФАЙЛ (ИМЯ.%1), то и сохранённую в нём работу.",
     "Показать эту справку и выйти.",
     "Показать версию и выйти.",
     "Принимаются и стандартные параметры Qt, например -platform ИМЯ и -style ИМЯ.",

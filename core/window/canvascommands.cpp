@@ -42,11 +42,18 @@ const QString shadingKey = QStringLiteral("canvas/shadeFigure");
 } // namespace
 
 CanvasCommands::CanvasCommands(const ProgramInfo &program, QWidget *window, Picture *picture,
-                               QLineEdit *result, GraphDocument *document)
-    : QObject(window), m_program(program), m_window(window), m_picture(picture), m_result(result),
-      m_document(document)
+                               std::vector<QLineEdit *> inputs, QLineEdit *result,
+                               GraphDocument *document)
+    : QObject(window), m_program(program), m_window(window), m_picture(picture),
+      m_inputs(std::move(inputs)), m_result(result), m_document(document)
 {
     createActions();
+    // A file dropped anywhere on the window opens, on a text box too.
+    m_window->setAcceptDrops(true);
+    m_window->installEventFilter(this);
+    for (QLineEdit *box : m_inputs)
+        box->installEventFilter(this);
+    m_result->installEventFilter(this);
     offerMenu();
     connect(m_document, &GraphDocument::graphsChanged, this, [this] {
         // The box still shows the area of an earlier graph, if any: until the area command
@@ -85,6 +92,10 @@ void CanvasCommands::createActions()
                              &CanvasCommands::copySolution);
     keys(command("saveGraph", QStringLiteral("Сохранить график…"), &CanvasCommands::saveGraph),
          QKeySequence::Save, Qt::WindowShortcut);
+    keys(command("saveWork", QStringLiteral("Сохранить работу…"), &CanvasCommands::saveWork),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
+    keys(command("openWork", QStringLiteral("Открыть работу…"), &CanvasCommands::openWorkCommand),
+         QKeySequence::Open, Qt::WindowShortcut);
     if (printingOffered())
         keys(command("printGraph", QStringLiteral("Печать…"), &CanvasCommands::printGraph),
              QKeySequence::Print, Qt::WindowShortcut);

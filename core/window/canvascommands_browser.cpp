@@ -8,6 +8,7 @@
 #include "core/window/canvascommands.h"
 
 #include "core/document/graphdocument.h"
+#include "core/document/workfile.h"
 #include "core/export/exporttexts.h"
 #include "core/export/filetypes.h"
 #include "core/export/graphexport.h"
@@ -152,4 +153,28 @@ void CanvasCommands::printGraph()
             return; // stopped by the user: nothing to print
         calculusplots_print_pdf(page.constData(), int(page.size()));
     });
+}
+
+void CanvasCommands::saveWork()
+{
+    // A browser saves by downloading, once the menu that gave the command has returned.
+    QTimer::singleShot(0, this, [this] {
+        const workfile::Writing writing = workData();
+        if (!writing.refusal.isEmpty()) {
+            showWarning(m_window, QStringLiteral("Работа не сохранена"), writing.refusal);
+            return;
+        }
+        const QString command = QString::fromLatin1(m_program.command);
+        QFileDialog::saveFileContent(writing.data, command + QLatin1Char('.') + command);
+    });
+}
+
+void CanvasCommands::openWorkCommand()
+{
+    // The browser's own file dialog, which hands over the file's name and bytes.
+    QFileDialog::getOpenFileContent(QStringLiteral("*.") + QString::fromLatin1(m_program.command),
+                                    [this](const QString &name, const QByteArray &data) {
+                                        if (!name.isEmpty())
+                                            openWork(data, name);
+                                    });
 }

@@ -118,3 +118,55 @@ void CanvasCommands::saveGraph()
         return;
     saveGraphAs(path);
 }
+
+namespace {
+
+// The folder a work dialog opens in: where the last work went or came from, else the
+// user's documents folder, else the home folder.
+QString workDialogFolder(const QString &last)
+{
+    QString folder = last;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder;
+}
+
+} // namespace
+
+void CanvasCommands::saveWork()
+{
+    const QString suffix = QString::fromLatin1(m_program.command);
+    SaveDialog dialog(m_window, QStringLiteral("Сохранить работу"), workDialogFolder(m_workFolder));
+    dialog.setObjectName(QStringLiteral("saveWorkDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({workFilter()});
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(suffix + QLatin1Char('.') + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString returned = dialog.selectedFiles().first();
+    const QString path = savedWorkName(returned);
+    m_workFolder = QFileInfo(path).absolutePath();
+    // The dialog asked about replacing the name it returned, not about the name saved.
+    if (path != returned && QFileInfo::exists(path) &&
+        !askQuestion(m_window, replaceFileTitle(),
+                     QStringLiteral("Файл «%1» уже есть. Заменить его работой?")
+                         .arg(QDir::toNativeSeparators(path))))
+        return;
+    saveWorkAs(path);
+}
+
+void CanvasCommands::openWorkCommand()
+{
+    QFileDialog dialog(m_window, QStringLiteral("Открыть работу"), workDialogFolder(m_workFolder));
+    dialog.setObjectName(QStringLiteral("openWorkDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({workFilter(), QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openWorkFile(dialog.selectedFiles().first());
+}

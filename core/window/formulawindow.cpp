@@ -72,10 +72,20 @@ FormulaWindow::FormulaWindow(const PlotProgram &program, QWidget *parent)
     m_picture->setDocument(m_document);
     m_picture->reportArea();
     connect(m_document, &GraphDocument::graphsChanged, this, &FormulaWindow::describeGraph);
-    m_commands = new CanvasCommands(program.info, this, m_picture, m_result, m_document);
+    m_commands = new CanvasCommands(program.info, this, m_picture, m_inputs, m_result, m_document);
+    // An opened work shows no area until the area command runs, as at the start.
+    connect(m_commands, &CanvasCommands::workOpened, this, [this] {
+        m_result->clear();
+        m_result->setAccessibleDescription(m_resultDescription);
+    });
 }
 
 FormulaWindow::~FormulaWindow() = default;
+
+void FormulaWindow::openWorkFile(const QString &path)
+{
+    m_commands->openWorkFile(path);
+}
 
 // «Построить график»: the program's graph of the numbers in the input boxes, over what is
 // already drawn.

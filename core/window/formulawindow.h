@@ -34,6 +34,9 @@ public:
     explicit FormulaWindow(const PlotProgram &program, QWidget *parent = nullptr);
     ~FormulaWindow() override;
 
+    /// Opens the work file at path, as «Открыть работу…» does (CanvasCommands::openWorkFile).
+    void openWorkFile(const QString &path);
+
 private:
     // The program's commands, as their buttons give them.
     void graphCommand();

@@ -8,7 +8,8 @@
 #   DISPLAY, QT_QPA_PLATFORM=xcb, QT_SCALE_FACTOR=1 and XDG_RUNTIME_DIR, exported for a real
 #     window at scale factor 1;
 #   xvfb_scratch                        prints the scratch folder, for logs and screenshots;
-#   start_window PROGRAM LOG PID WINDOW starts a program and waits for its window;
+#   start_window PROGRAM LOG PID WINDOW [ARGUMENT...]
+#                                       starts a program and waits for its window;
 #   stop_program PID                    ends a program and waits for it;
 #   stop_xvfb                           stops the server and removes the scratch folder.
 xvfb_folder=$(mktemp -d)
@@ -43,14 +44,15 @@ done
 DISPLAY=":$(cat "$xvfb_folder/display")"
 export DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_RUNTIME_DIR="$xvfb_folder"
 
-# Starts PROGRAM with what it prints going to the file LOG, waits up to 10 seconds until its
+# Starts PROGRAM, with the ARGUMENTs after WINDOW, with what it prints going to the file LOG,
+# waits up to 10 seconds until its
 # window "Form1" is viewable, and stores the program's process id in the variable named PID
 # and the window's id in the variable named WINDOW. Without a window manager the window sits
 # at the screen's top-left corner. Returns 1, with what the program printed, when no window
 # appears; the program is then ended.
 start_window() {
     local program=$1 log=$2 started found=
-    "$program" >"$log" 2>&1 &
+    "$program" "${@:5}" >"$log" 2>&1 &
     started=$!
     printf -v "$3" '%s' "$started"
     for _ in $(seq 100); do

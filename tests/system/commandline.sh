@@ -72,10 +72,10 @@ for program in "$@"; do
 
     args=(--help)
     run "$program" "${english[@]}"
-    expect "--help" 0 "^Usage: $name \[options\]\$" ""
+    expect "--help" 0 "^Usage: $name \[options\] \[FILE\]\$" ""
     help=$out
     run "$program" "${russian[@]}"
-    expect "--help in Russian" 0 "^Использование: $name \[параметры\]\$" ""
+    expect "--help in Russian" 0 "^Использование: $name \[параметры\] \[ФАЙЛ\]\$" ""
     russian_help=$out
 
     args=(--version)
@@ -156,7 +156,7 @@ for program in "$@"; do
     args=($'--a\nb\r\e[2J')
     run "$program" "${english[@]}"
     expect "with control characters in an option" 2 "" "$name: unknown option '--a⟨U\\+000A⟩b⟨U\\+000D⟩⟨U\\+001B⟩\\[2J' .*"
-    args=($'\xf0\xd2')
+    args=("lesson.$name" $'\xf0\xd2')
     run "$program" LANG=ru_RU.KOI8-R
     if ! LC_ALL=C grep -q -x -F "$name: unexpected argument '"$'\xf0\xd2'"' (see $name --help)" "$work/err"; then
         echo "$name: a KOI8-R argument does not come back as it was typed:"

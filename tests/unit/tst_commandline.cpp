@@ -92,39 +92,51 @@ void TestCommandLine::shouldOpenWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("workFile");
 
-    QTest::newRow("no argument, X11") << QStringList() << x11;
-    QTest::newRow("no argument, Wayland") << QStringList() << QStringList{"WAYLAND_DISPLAY=w-0"};
+    // The one argument is the work file the window opens; checking it is the window's.
+    QTest::newRow("a work file") << QStringList{"урок 1.areaplot"} << x11 << "урок 1.areaplot";
+    QTest::newRow("a file that does not exist") << QStringList{"graph.txt"} << x11 << "graph.txt";
+    QTest::newRow("a work file among Qt's options")
+        << QStringList{"-style", "fusion", "w.areaplot", "-reverse"} << x11 << "w.areaplot";
+    QTest::newRow("a work file whose name looks like an option, after --")
+        << QStringList{"--", "--help"} << x11 << "--help";
+    QTest::newRow("no argument, X11") << QStringList() << x11 << QString();
+    QTest::newRow("no argument, Wayland")
+        << QStringList() << QStringList{"WAYLAND_DISPLAY=w-0"} << QString();
     QTest::newRow("offscreen, no display")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"};
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"} << QString();
     QTest::newRow("offscreen with plugin options")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen:fontconfig"};
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen:fontconfig"} << QString();
     QTest::newRow("a list with a platform that needs no display")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb;minimal"};
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb;minimal"} << QString();
     QTest::newRow("-platform on the command line")
-        << QStringList{"-platform", "offscreen"} << QStringList();
-    QTest::newRow("--platform=") << QStringList{"--platform=vnc"} << QStringList();
-    QTest::newRow("-display on the command line") << QStringList{"-display", ":1"} << QStringList();
+        << QStringList{"-platform", "offscreen"} << QStringList() << QString();
+    QTest::newRow("--platform=") << QStringList{"--platform=vnc"} << QStringList() << QString();
+    QTest::newRow("-display on the command line")
+        << QStringList{"-display", ":1"} << QStringList() << QString();
     // An option that takes a value takes the next argument, whatever it is.
-    QTest::newRow("a value that looks like an option") << QStringList{"-style", "--help"} << x11;
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"-style", "--help"} << x11 << QString();
     QTest::newRow("Qt's style options")
-        << QStringList{"-style", "fusion", "-reverse", "-stylesheet=a.qss"} << x11;
+        << QStringList{"-style", "fusion", "-reverse", "-stylesheet=a.qss"} << x11 << QString();
     QTest::newRow("Qt's window options")
-        << QStringList{"-qwindowgeometry", "900x700+0+0", "-qwindowtitle", "T"} << x11;
+        << QStringList{"-qwindowgeometry", "900x700+0+0", "-qwindowtitle", "T"} << x11 << QString();
     // Qt itself says whether it has a plugin it does not know here.
     QTest::newRow("a platform Qt may not have, no display")
-        << QStringList{"-platform", "bogus"} << QStringList();
+        << QStringList{"-platform", "bogus"} << QStringList() << QString();
     QTest::newRow("a framebuffer platform, no display")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/null"};
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/dev/null"} << QString();
     QTest::newRow("an empty -platform, no display")
-        << QStringList{"-platform", ""} << QStringList();
+        << QStringList{"-platform", ""} << QStringList() << QString();
     // xcb reads DISPLAY when -display is empty.
-    QTest::newRow("an empty -display with DISPLAY set") << QStringList{"-display", ""} << x11;
+    QTest::newRow("an empty -display with DISPLAY set")
+        << QStringList{"-display", ""} << x11 << QString();
 #ifdef Q_OS_WIN
     // Windows has no display server to miss.
-    QTest::newRow("Windows, no display") << QStringList() << QStringList();
+    QTest::newRow("Windows, no display") << QStringList() << QStringList() << QString();
     QTest::newRow("Windows, no display, in Russian")
-        << QStringList() << QStringList{"LANG=ru_RU.UTF-8"};
+        << QStringList() << QStringList{"LANG=ru_RU.UTF-8"} << QString();
 #endif
 }
 
@@ -132,8 +144,10 @@ void TestCommandLine::shouldOpenWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, entries);
-    const std::optional<EarlyExit> early = checkStart(areaplot, arguments, environment(entries));
-    QVERIFY2(!early, qPrintable(early ? early->standardError : QString()));
+    QFETCH(QString, workFile);
+    const StartRequest start = checkStart(areaplot, arguments, environment(entries));
+    QVERIFY2(!start.early, qPrintable(start.early ? start.early->standardError : QString()));
+    QCOMPARE(start.workFile, workFile);
 }
 
 void TestCommandLine::shouldEndEarly_data()
@@ -144,8 +158,13 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error");
 
-    const QString help = QStringLiteral("Usage: areaplot [options]\nPlot it.\n");
-    const QString russianHelp = QStringLiteral("Использование: areaplot [параметры]\nПостроить.\n");
+    const QString help = QStringLiteral("Usage: areaplot [options] [FILE]\nPlot it.\nThe program "
+                                        "opens its window, with the work saved in FILE "
+                                        "(NAME.areaplot) if one is given.\n");
+    const QString russianHelp = QStringLiteral("Использование: areaplot [параметры] [ФАЙЛ]\n"
+                                               "Построить.\nПрограмма открывает своё окно, а "
+                                               "если задан ФАЙЛ (ИМЯ.areaplot), то и "
+                                               "сохранённую в нём работу.\n");
     const QString version = QStringLiteral("areaplot 1.0\n");
     const QStringList russian = {"LANG=ru_RU.UTF-8"};
     const QStringList noDisplay = {"LANG=C.UTF-8", "QT_QPA_PLATFORM=xcb"};
@@ -181,11 +200,11 @@ void TestCommandLine::shouldEndEarly_data()
     QTest::newRow("unknown option in Russian")
         << QStringList{"--bogus"} << russian << 2 << QString()
         << QStringLiteral("areaplot: неизвестный параметр «--bogus» (справка: areaplot --help)\n");
-    QTest::newRow("an argument")
-        << QStringList{"graph.txt"} << x11 << 2 << QString()
+    QTest::newRow("a second argument")
+        << QStringList{"w.areaplot", "graph.txt"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: unexpected argument 'graph.txt' (see areaplot --help)\n");
-    QTest::newRow("an argument after --")
-        << QStringList{"--", "--help"} << x11 << 2 << QString()
+    QTest::newRow("a second argument after --")
+        << QStringList{"--", "w.areaplot", "--help"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: unexpected argument '--help' (see areaplot --help)\n");
     QTest::newRow("Qt option without its value")
         << QStringList{"-platform"} << x11 << 2 << QString()
@@ -256,7 +275,7 @@ void TestCommandLine::shouldEndEarly_data()
         << QStringList{"--a\nb"} << x11Utf8 << 2 << QString()
         << QStringLiteral("areaplot: unknown option '--a⟨U+000A⟩b' (see areaplot --help)\n");
     QTest::newRow("an argument with a carriage return and an escape sequence")
-        << QStringList{"ok\rno\x1b[2J"} << x11Utf8 << 2 << QString()
+        << QStringList{"w.areaplot", "ok\rno\x1b[2J"} << x11Utf8 << 2 << QString()
         << QStringLiteral(
                "areaplot: unexpected argument 'ok⟨U+000D⟩no⟨U+001B⟩[2J' (see areaplot --help)\n");
     QTest::newRow("an option with a tab, in Russian")
@@ -265,12 +284,12 @@ void TestCommandLine::shouldEndEarly_data()
                           "(справка: areaplot --help)\n");
     // In KOI8-R the bytes 0xF0 0xD2 are «Пр»: they go back as they came.
     QTest::newRow("bytes under a KOI8-R locale")
-        << QStringList{QString::fromLatin1("\xf0\xd2\x1b")}
+        << QStringList{"w.areaplot", QString::fromLatin1("\xf0\xd2\x1b")}
         << QStringList{"DISPLAY=:0", "LANG=ru_RU.KOI8-R"} << 2 << QString()
         << QString::fromLatin1(
                "areaplot: unexpected argument '\xf0\xd2<U+001B>' (see areaplot --help)\n");
     QTest::newRow("a value without its option, in the C locale")
-        << QStringList{"-style", "fusion", "a\nb"} << x11 << 2 << QString()
+        << QStringList{"-style", "fusion", "w.areaplot", "a\nb"} << x11 << 2 << QString()
         << QStringLiteral("areaplot: unexpected argument 'a<U+000A>b' (see areaplot --help)\n");
 
 #ifndef Q_OS_WIN
@@ -289,7 +308,8 @@ void TestCommandLine::shouldEndEarly()
     QFETCH(QString, output);
     QFETCH(QString, error);
 
-    const std::optional<EarlyExit> early = checkStart(areaplot, arguments, environment(entries));
+    const std::optional<EarlyExit> early =
+        checkStart(areaplot, arguments, environment(entries)).early;
     QVERIFY(early);
     QCOMPARE(early->status, status);
     QCOMPARE(early->standardError, error);
@@ -302,7 +322,7 @@ void TestCommandLine::shouldListWhatItAccepts()
 {
     for (const QStringList &entries : {x11, QStringList{"LANG=ru_RU.UTF-8"}}) {
         const std::optional<EarlyExit> early =
-            checkStart(areaplot, {QStringLiteral("--help")}, environment(entries));
+            checkStart(areaplot, {QStringLiteral("--help")}, environment(entries)).early;
         QVERIFY(early);
         const QString &help = early->standardOutput;
         for (const char *word :

@@ -1004,14 +1004,16 @@ void TestExport::shouldOfferTheCommandsOnTheCanvas()
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::keyClick(window.picture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_COMPARE(shownItems, (QStringList{"Копировать график | Ctrl+C", "Копировать решение | ",
-                                          "Сохранить график… | Ctrl+S", "Печать… | Ctrl+P", " | ",
-                                          "Отменить последний график | Ctrl+Z",
-                                          "Очистить график | ", " | ", "Закрашивать фигуру | "}));
-    QCOMPARE(
-        spokenItems,
-        (QStringList{"Копировать график", "Копировать решение", "Сохранить график…", "Печать…", "",
-                     "Отменить последний график", "Очистить график", "", "Закрашивать фигуру"}));
+    QTRY_COMPARE(shownItems,
+                 (QStringList{"Копировать график | Ctrl+C", "Копировать решение | ",
+                              "Сохранить график… | Ctrl+S", "Сохранить работу… | Ctrl+Shift+S",
+                              "Открыть работу… | Ctrl+O", "Печать… | Ctrl+P", " | ",
+                              "Отменить последний график | Ctrl+Z", "Очистить график | ", " | ",
+                              "Закрашивать фигуру | "}));
+    QCOMPARE(spokenItems, (QStringList{"Копировать график", "Копировать решение",
+                                       "Сохранить график…", "Сохранить работу…", "Открыть работу…",
+                                       "Печать…", "", "Отменить последний график",
+                                       "Очистить график", "", "Закрашивать фигуру"}));
     QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
