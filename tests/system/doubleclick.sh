@@ -113,7 +113,8 @@ for program in "${programs[@]}"; do
     # The double clicks.
     for opener in "gio open" "xdg-open"; do
         read -r -a command <<<"$opener"
-        XDG_CURRENT_DESKTOP=X-Generic "${command[@]}" "$file" >"$work/$program-opener.log" 2>&1 &
+        # No browser for a file of no known program (xdg-open would try one).
+        XDG_CURRENT_DESKTOP=X-Generic BROWSER=false "${command[@]}" "$file" </dev/null >"$work/$program-opener.log" 2>&1 &
         opener_pid=$!
         if ! read -r pid window < <(wait_for_program "$program"); then
             echo "$opener: $program did not start for \"$file\""
