@@ -11,9 +11,9 @@
 # NAME/programidentity.h, so that it is written in one place. The program
 # itself is a main() that runs the description, with the window icon built in and, on
 # 32-bit x86, the processor check. On Linux the folder's data/ (the menu entry, the
-# AppStream metadata, the SVG icon and the rendered PNG icons, all named by the id
-# org.calculusplots.NAME) and man/en, man/ru (the manual pages) are installed as Debian
-# lays them out.
+# AppStream metadata, the shared-mime-info type of the program's work file, the SVG icon
+# and the rendered PNG icons, all named by the id org.calculusplots.NAME) and man/en,
+# man/ru (the manual pages) are installed as Debian lays them out.
 include_guard(GLOBAL)
 include(Gzipped)
 
@@ -106,6 +106,10 @@ function(add_plot_program name)
         set(data ${CMAKE_CURRENT_SOURCE_DIR}/data)
         install(FILES ${data}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
         install(FILES ${data}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        # The type of the program's work file, for shared-mime-info, which builds the
+        # desktop's database from this folder (in the package, through its dpkg trigger).
+        install(FILES ${data}/${id}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+            RENAME ${id}.xml)
         install(FILES ${data}/${id}.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
         install(DIRECTORY ${data}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -43,4 +43,30 @@ foreach(program ${PLOT_PROGRAMS})
 endforeach()
 set(CPACK_NSIS_MENU_LINKS "README.txt" "Прочти меня (Read me)")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "")
+
+# Each program's work file (NAME.areaplot, ...) opens with its program from Explorer: the
+# installer associates the extension, the uninstaller takes the association away again
+# (data/windows/workfiles.nsh). The macros that do it for every program are written into
+# the build folder and included at the top of the installer's script.
+set(associate "")
+set(dissociate "")
+foreach(program ${PLOT_PROGRAMS})
+    plot_program_title(${program} title)
+    string(APPEND associate
+        "    !insertmacro CalculusplotsAssociate ${program} \"Работа «${title}»\"\n")
+    string(APPEND dissociate "    !insertmacro CalculusplotsDissociate ${program}\n")
+endforeach()
+set(workfiles ${PROJECT_BINARY_DIR}/workfiles.nsh)
+file(CONFIGURE OUTPUT ${workfiles} CONTENT [=[
+!include /CHARSET=UTF8 "@PROJECT_SOURCE_DIR@/data/windows/workfiles.nsh"
+!macro CalculusplotsAssociateAll
+@associate@    !insertmacro CalculusplotsAssociationsChanged
+!macroend
+!macro CalculusplotsDissociateAll
+@dissociate@    !insertmacro CalculusplotsAssociationsChanged
+!macroend
+]=] @ONLY)
+string(APPEND CPACK_NSIS_DEFINES "\n!include /CHARSET=UTF8 \\\"${workfiles}\\\"")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro CalculusplotsAssociateAll")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro CalculusplotsDissociateAll")
 include(CPack)

@@ -17,12 +17,15 @@ run_packages=(
 )
 # Testing: a private X server and the tools that drive and photograph the windows, the
 # icon and SVG renderer, the PDF renderer and the clipboard reader for saved and copied graphs,
-# the desktop and package checkers and man, the shell script and C++ layout checkers, a
-# Wayland compositor, the accessibility bus, Google Benchmark, valgrind, clang with libFuzzer,
-# and the locale compiler.
+# the desktop and package checkers and man, the MIME database's tools and xdg-mime with both
+# ways it types a file (File::MimeInfo's mimetype, as on a generic desktop, and GLib's gio, as
+# on GNOME), the shell script and C++ layout checkers, a Wayland compositor, the
+# accessibility bus, Google Benchmark, valgrind, clang with libFuzzer, and the locale
+# compiler.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick librsvg2-bin poppler-utils xclip locales
     desktop-file-utils appstream dpkg-dev file lintian man-db shellcheck clang-format
+    shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     weston qt6-wayland dbus at-spi2-core python3 python3-pyatspi
     libbenchmark-dev valgrind clang libclang-rt-dev
 )

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that both programs, their menu
-# entries, icons, metadata, manual pages and Debian documentation land in the standard
-# places, with Debian's modes (folders and programs 0755, other files 0644) even when the
-# user's umask lets the group write, as Debian 13 gives its users (002).
+# entries, icons, metadata, work files' types, manual pages and Debian documentation land
+# in the standard places, with Debian's modes (folders and programs 0755, other files 0644)
+# even when the user's umask lets the group write, as Debian 13 gives its users (002).
 # usage: install.sh BUILD_DIR   (PLOT_PROGRAMS: the programs, separated by blanks)
 set -euo pipefail
 build=$1
@@ -17,8 +17,8 @@ read -r -a programs <<<"$PLOT_PROGRAMS"
 for program in "${programs[@]}"; do
     id=org.calculusplots.$program
     for file in bin/$program share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/icons/hicolor/scalable/apps/$id.svg share/man/man1/$program.1.gz \
-        share/man/ru/man1/$program.1.gz; do
+        share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
+        share/man/man1/$program.1.gz share/man/ru/man1/$program.1.gz; do
         [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
     done
     for size in 16 22 24 32 48 64 128 256; do
@@ -32,8 +32,8 @@ for program in "${programs[@]}"; do
         fi
     done
     [ -x "$prefix/bin/$program" ] || { echo "not executable: bin/$program"; missing=1; }
-    grep -q "^Exec=$program\$" "$prefix/share/applications/$id.desktop" ||
-        { echo "$id.desktop does not start $program"; missing=1; }
+    grep -q "^Exec=$program %f\$" "$prefix/share/applications/$id.desktop" ||
+        { echo "$id.desktop does not start $program with the file opened"; missing=1; }
 done
 for file in share/doc/calculusplots/copyright share/doc/calculusplots/changelog.gz; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; missing=1; }
@@ -44,7 +44,7 @@ modes=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \
 # Nothing but the programs and their data: no tests, benchmarks or libraries.
 binaries=$(IFS='|' && echo "${programs[*]}")
 extra=$(cd "$prefix" && { find . -type f |
-    grep -v -E "^\./(bin/($binaries)|share/(applications|metainfo|icons|man|doc/calculusplots)/)" || true; })
+    grep -v -E "^\./(bin/($binaries)|share/(applications|metainfo|mime/packages|icons|man|doc/calculusplots)/)" || true; })
 [ -z "$extra" ] || { echo "unexpected files:"; echo "$extra"; missing=1; }
 [ "$missing" -eq 0 ] && echo "install: all files in place"
 exit "$missing"

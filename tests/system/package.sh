@@ -41,13 +41,33 @@ packaged=(./usr/share/doc/calculusplots/copyright ./usr/share/doc/calculusplots/
 for program in "${programs[@]}"; do
     id=org.calculusplots.$program
     packaged+=("./usr/bin/$program" "./usr/share/applications/$id.desktop"
-        "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+        "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/mime/packages/$id.xml"
+        "./usr/share/icons/hicolor/scalable/apps/$id.svg"
         "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/$program.1.gz"
         "./usr/share/man/ru/man1/$program.1.gz")
 done
 for file in "${packaged[@]}"; do
     grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; failed=1; }
 done
+
+# The desktop learns the work files' types and the programs that open them from dpkg's
+# triggers: shared-mime-info's rebuilds the MIME database when a package installs into
+# /usr/share/mime/packages, desktop-file-utils' the menu entries' cache of types when one
+# installs into /usr/share/applications. The package runs no update command of its own.
+for trigger in "shared-mime-info /usr/share/mime/packages" \
+    "desktop-file-utils /usr/share/applications"; do
+    read -r owner folder <<<"$trigger"
+    declared=/var/lib/dpkg/info/$owner.triggers
+    grep -q -x -F "interest-noawait $folder" "$declared" 2>/dev/null ||
+        { echo "$owner declares no trigger on $folder here ($declared)"; failed=1; }
+done
+for program in "${programs[@]}"; do
+    id=org.calculusplots.$program
+    grep -q -x "MimeType=application/x-$program;" "$out/root/usr/share/applications/$id.desktop" ||
+        { echo "the package's $id.desktop names no type"; failed=1; }
+done
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -E 'control|md5sums|' || true)
+[ -z "$scripts" ] || { echo "the package has maintainer scripts or triggers of its own: $scripts"; failed=1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')

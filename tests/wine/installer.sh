@@ -6,8 +6,12 @@
 # opens its window under Xvfb, takes coefficients typed into its boxes, draws and shows the
 # area of a case of the reference table exactly as the table says (read through the
 # clipboard), warns in Russian about a box that holds no number, and ends with status 0 on
-# ВЫХОД. Then the uninstaller removes everything it installed. The user's desktop menus
-# and icons gain nothing: the Start-menu entries stay inside the prefix, which goes.
+# ВЫХОД. Both extensions open their programs, in the registry hive of the installer's own
+# keys, and a work file opened through its association is drawn as from the command line
+# (tests/wine/associations.sh). Then the uninstaller removes everything it installed,
+# the associations too, but leaves an extension that another program took since. The
+# user's desktop menus and icons gain nothing: the Start-menu entries stay inside the
+# prefix, which goes.
 # Where to type and click comes from the windows' own layout, as windowgeometry prints it.
 # usage: installer.sh SETUP.exe WINDOWGEOMETRY.exe EXPECTED.tsv
 #   (SCREENSHOTS: a folder to keep a screenshot of each window in, after its area)
@@ -17,6 +21,8 @@ setup=$1 geometry=$2 reference=$3
 
 # shellcheck source=SCRIPTDIR/../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=SCRIPTDIR/associations.sh
+source "$(dirname "${BASH_SOURCE[0]}")/associations.sh"
 work=$(xvfb_scratch)
 # Without Mono and Gecko, and without winemenubuilder, which would copy the Start-menu
 # entries and their icons into the user's desktop menus, pointing at a prefix that goes.
@@ -63,6 +69,8 @@ for file in "$installed/bin/areaplot.exe" "$installed/bin/crossplot.exe" "$insta
     }
 done
 echo "installed both programs and their Start-menu entries"
+hive=$(installer_hive)
+check_associations_made "$hive"
 
 # --- Driving each installed program ------------------------------------------------------
 # The screen coordinates of each control's centre, "NAME X Y", for a window whose client
@@ -196,8 +204,13 @@ check_program() {
 
 check_program areaplot integral "(P·b)/2 and (Q·a)/3 in double"
 check_program crossplot meeting "square root in double"
+# A work file opened through its association, as by a double click in Explorer.
+check_double_click areaplot "$geometry" "$work"
+check_double_click crossplot "$geometry" "$work"
 
 # --- Uninstalling ------------------------------------------------------------------------
+# Another program takes .crossplot meanwhile: the uninstaller must leave it that one.
+take_extension "$hive" crossplot Another.crossplot
 wine "$installed/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || {
     echo "the uninstaller failed:"
     cat "$work/uninstall.log"
@@ -215,6 +228,7 @@ if [ -e "$installed" ] || [ -e "$menu" ]; then
     exit 1
 fi
 echo "uninstalled everything"
+check_associations_gone "$hive" crossplot Another.crossplot
 
 # --- Nothing left in the user's home -----------------------------------------------------
 wineserver -w
