@@ -38,6 +38,7 @@ void GraphDocument::keep(const GraphInputs &inputs, std::shared_ptr<const Progra
                        .description = graph->description(m_scene.worldMap()),
                        .area = graph->area(),
                        .solution = graph->solution(),
+                       .reading = graph->reading(),
                        .shaded = false};
     // An area the result box cannot show is refused in words, beyond the single range
     // unless the graph says why.
