@@ -29,18 +29,22 @@ int decimalsFor(double pixelsPerUnit)
     return std::min(6, int(std::ceil(std::log10(pixelsPerUnit))));
 }
 
-// x rounded to decimals, as the single nearest that decimal; never a negative zero.
-float roundedTo(double x, int decimals)
+// The roundest abscissa in [from, to): the one of fewest decimals, up to six, and of those
+// the nearest to centre, as the single nearest it; never a negative zero. A learner reads
+// 1.5 rather than 1.4908 for the pixel column that holds both.
+float roundestIn(double from, double to, double centre)
 {
-    const double scale = std::pow(10.0, decimals);
-    const float rounded = static_cast<float>(std::round(x * scale) / scale);
-    return rounded == 0.0f ? 0.0f : rounded;
-}
-
-int distanceSquared(QPoint a, QPoint b)
-{
-    const QPoint d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double first = std::ceil(from * scale);
+        const double last = std::ceil(to * scale) - 1.0;
+        if (first > last)
+            continue;
+        const double nearest = std::clamp(std::round(centre * scale), first, last);
+        const float x = static_cast<float>(nearest / scale);
+        return x == 0.0f ? 0.0f : x;
+    }
+    return static_cast<float>(centre);
 }
 
 } // namespace
@@ -136,25 +140,15 @@ ReadoutPlace GraphReader::atPoint(const NotablePoint &point, int curve) const
             .column = columnOf(point.at.x)};
 }
 
-ReadoutPlace GraphReader::curveAt(int curve, double x) const
+ReadoutPlace GraphReader::curveAt(int curve, double from, double to) const
 {
     const Curve &f = m_reading->curves[curve].function;
-    // Where the curve is steep, neighbouring pixels of it lie closer together in x: the
-    // abscissa takes as many decimals as tell them apart.
-    constexpr float h = 1e-3f;
-    const float at = static_cast<float>(x);
-    const double slope = std::abs(f(at + h) - f(at - h)) / (2.0 * h);
-    const double pixelsPerUnit = std::max(
-        m_map.pixelsPerUnitX(), std::isfinite(slope) ? slope * m_map.pixelsPerUnitY() : 1e6);
-    const float shownX = roundedTo(x, decimalsFor(pixelsPerUnit));
-    const float y = static_cast<float>(f(shownX));
-    QString text = QStringLiteral("x = ") + shownNumber(shownX) + QStringLiteral("; ") +
+    const float x = roundestIn(from, to, (from + to) / 2.0);
+    const float y = static_cast<float>(f(x));
+    QString text = QStringLiteral("x = ") + shownNumber(x) + QStringLiteral("; ") +
                    m_reading->curves[curve].name + QStringLiteral("(x) = ");
     text += std::isfinite(y) ? shownNumber(y) : QStringLiteral("вне пределов чисел");
-    return {.text = text,
-            .marker = samplePixel(curve, shownX),
-            .curve = curve,
-            .column = columnOf(shownX)};
+    return {.text = text, .marker = samplePixel(curve, x), .curve = curve, .column = columnOf(x)};
 }
 
 ReadoutPlace GraphReader::atColumn(int curve, int column) const
@@ -166,7 +160,10 @@ ReadoutPlace GraphReader::atColumn(int curve, int column) const
     for (const NotablePoint &point : offeredPoints())
         if (onCurve(point, curve) && columnOf(point.at.x) == column)
             return atPoint(point, curve);
-    ReadoutPlace place = curveAt(curve, m_map.toWorld(QPointF(column + 0.5, 0.0)).x());
+    // The column's abscissas, from its left edge to its right.
+    const double left = m_map.toWorld(QPointF(column, 0.0)).x();
+    const double right = m_map.toWorld(QPointF(column + 1, 0.0)).x();
+    ReadoutPlace place = curveAt(curve, std::min(left, right), std::max(left, right));
     place.column = column;
     return place;
 }
@@ -188,59 +185,4 @@ std::optional<ReadoutPlace> GraphReader::nextPoint(int curve, int column, bool f
                 return atPoint(*point, curve);
     }
     return std::nullopt;
-}
-
-ReadoutPlace GraphReader::atPointer(QPoint pixel) const
-{
-    const QPointF world = m_map.toWorld(QPointF(pixel) + QPointF(0.5, 0.5));
-    ReadoutPlace coordinates{.text = coordinatesText(world), .column = pixel.x()};
-    if (!m_reading)
-        return coordinates;
-    // A notable point near enough wins over the curve it lies on.
-    const NotablePoint *nearest = nullptr;
-    int nearestDistance = pointReach * pointReach + 1;
-    const std::vector<NotablePoint> offered = offeredPoints();
-    for (const NotablePoint &point : offered) {
-        const std::optional<QPoint> at = m_map.toPixel(point.at.x, point.at.y);
-        if (!at)
-            continue;
-        const int distance = distanceSquared(*at, pixel);
-        if (distance < nearestDistance) {
-            nearest = &point;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest) {
-        int curve = 0;
-        while (!onCurve(*nearest, curve))
-            ++curve;
-        return atPoint(*nearest, curve);
-    }
-    // The drawn samples within reach: the curve whose pixel is nearest, at that sample.
-    const std::span<const float> samples = SampleAbscissas();
-    const double from = m_map.toWorld(QPointF(pixel.x() - curveReach, 0.0)).x();
-    const double to = m_map.toWorld(QPointF(pixel.x() + curveReach + 1, 0.0)).x();
-    const auto first = std::lower_bound(samples.begin(), samples.end(), float(std::min(from, to)));
-    const auto last = std::upper_bound(samples.begin(), samples.end(), float(std::max(from, to)));
-    std::optional<std::pair<int, float>> best;
-    int bestDistance = curveReach * curveReach + 1;
-    for (int curve = 0; curve < curveCount(); ++curve) {
-        const Curve &f = m_reading->curves[curve].function;
-        for (auto x = first; x != last; ++x) {
-            const float y = static_cast<float>(f(*x));
-            if (!std::isfinite(y))
-                continue;
-            const std::optional<QPoint> at = m_map.toPixel(*x, y);
-            if (!at)
-                continue;
-            const int distance = distanceSquared(*at, pixel);
-            if (distance < bestDistance) {
-                best = {curve, *x};
-                bestDistance = distance;
-            }
-        }
-    }
-    if (!best)
-        return coordinates;
-    return curveAt(best->first, best->second);
 }

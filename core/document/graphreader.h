@@ -28,8 +28,9 @@ struct ReadoutPlace {
 
 /// Reads a graph's values off the drawing area: the coordinates under the pointer, a curve's
 /// value near it, the notable points it snaps to, and a trace along a curve column by
-/// column. Values are shown as the result box shows them, with seven significant digits;
-/// coordinates with as many decimals as a pixel tells apart at the map's scale.
+/// column. Values are shown as the result box shows them, with seven significant digits, at
+/// the roundest abscissa the pixel holds; coordinates off the curves with as many decimals as
+/// a pixel tells apart at the map's scale.
 class GraphReader {
 public:
     /// How near the pointer, in logical pixels, a curve's pixel must be for the readout to
@@ -75,9 +76,8 @@ private:
     bool onGrid(CurvePoint point) const;
     bool onCurve(const NotablePoint &point, int curve) const;
     int columnOf(double x) const;
-    // The readout for curve at abscissa x, given with as many decimals as tell its pixels
-    // apart.
-    ReadoutPlace curveAt(int curve, double x) const;
+    // The readout for curve at the roundest abscissa in [from, to).
+    ReadoutPlace curveAt(int curve, double from, double to) const;
     // The logical pixel of the drawn sample of curve nearest x, when it lies in the area.
     std::optional<QPoint> samplePixel(int curve, float x) const;
     std::optional<QPoint> inArea(std::optional<QPoint> pixel) const;

@@ -31,7 +31,8 @@ void GraphReading::add(CurvePoint at, PointKind kind, unsigned onCurves)
         return;
     for (NotablePoint &point : points)
         if (point.at.x == at.x && point.at.y == at.y) {
-            point.kinds.push_back(kind);
+            if (std::find(point.kinds.begin(), point.kinds.end(), kind) == point.kinds.end())
+                point.kinds.push_back(kind);
             point.curves |= onCurves;
             return;
         }

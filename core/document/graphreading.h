@@ -47,6 +47,7 @@ struct GraphReading {
     std::vector<NotablePoint> points = {};
 
     /// Adds a point of kind on the curves given, merged with a point already there at the
-    /// same coordinates; points that are not finite are left out.
+    /// same coordinates (each kind named once, the first point's coordinates kept), after
+    /// the points at the same abscissa; points that are not finite are left out.
     void add(CurvePoint at, PointKind kind, unsigned curves = 1);
 };

@@ -58,6 +58,9 @@ signals:
     /// The drawing area is area logical pixels at devicePixelRatio: the document's picture
     /// is to be kept at them.
     void areaChanged(QSize area, qreal devicePixelRatio);
+    /// Screen readers were told that the canvas now says text: the readout after a move
+    /// of the trace, or its own description once the trace ends.
+    void announced(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -82,6 +82,7 @@ void Picture::announce()
 {
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    emit announced(m_tracing ? readoutText() : accessibleDescription());
 }
 
 void Picture::readAgain()
