@@ -893,6 +893,8 @@ POINT_GRAPHS = [
     ("areaplot", "downward, bounds beyond the grid", "-0.5 1 3 -7 8"),
     ("areaplot", "straight line a = 0", "0 2 -3 0 4"),
     ("areaplot", "vertex with thirds", "3 1 -1 0 1"),
+    # D = 10⁶ − 0.004: as a single it is 10⁶, and the small root would come out 0.
+    ("areaplot", "small root, the discriminant kept in double", "1 1000 0.001 -1 2"),
     ("crossplot", "meeting twice", "1 0 0 0 4"),
     ("crossplot", "meeting twice, downward", "-1 0 4 0 0"),
     ("crossplot", "meeting once at a = 0", "0 1 2 -1 0"),

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <set>
+#include <map>
 
 // Reading values off the graph: the readout beside the pointer, the notable points it snaps
 // to, checked against the exact reference (tests/reference/points.tsv), the keyboard's
@@ -209,25 +209,23 @@ void TestReadout::shouldSnapThePointerToTheReferencePoints()
     QVERIFY(window);
     Picture *picture = window->picture();
     const WorldMap map = mapOf(picture);
-    std::multiset<std::pair<int, int>> pixels;
+    // The texts of the points on each pixel: where two share one, either may be shown.
+    std::map<std::pair<int, int>, QStringList> texts;
     const QList<QStringList> points = referencePoints(graph);
     for (const QStringList &point : points)
         if (point[3] == QLatin1String("grid")) {
             const QPoint at =
                 *map.toPixel(Reference::single(point[1]), Reference::single(point[2]));
-            pixels.insert({at.x(), at.y()});
+            texts[{at.x(), at.y()}] << unquoted(point[4]);
         }
     int checked = 0;
-    for (const QStringList &point : points) {
-        if (point[3] != QLatin1String("grid"))
-            continue;
-        const QPoint at = *map.toPixel(Reference::single(point[1]), Reference::single(point[2]));
-        if (pixels.count({at.x(), at.y()}) > 1)
-            continue; // two points on one pixel: the first is offered
+    for (const auto &[pixel, shared] : texts) {
+        const QPoint at(pixel.first, pixel.second);
         for (const QPoint beside : {QPoint(0, 0), QPoint(2, -2)}) {
             pointAt(picture, at + beside);
             QVERIFY(readout(picture)->isVisible());
-            QCOMPARE(readout(picture)->text(), unquoted(point[4]));
+            QVERIFY2(shared.contains(readout(picture)->text()),
+                     qPrintable(readout(picture)->text() + " | " + shared.join(" | ")));
         }
         ++checked;
     }
