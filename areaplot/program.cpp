@@ -8,6 +8,7 @@
 #include "areaplot/texts.h"
 
 #include "core/drawing/graph.h"
+#include "core/numbers/parabolapoints.h"
 #include "core/text/rangetexts.h"
 
 #include <algorithm>
@@ -155,6 +156,23 @@ public:
     Solution solution() const override
     {
         return integralSolution(m_in.a, m_in.b, m_in.c, m_in.x0, m_in.xn, m_steps);
+    }
+
+    // The parabola, with its roots, its vertex, where it crosses the y axis and its points
+    // at the bounds.
+    GraphReading reading() const override
+    {
+        const Inputs in = m_in;
+        const auto f = [in](float x) { return parabolaAt(in.a, in.b, in.c, x); };
+        GraphReading reading{.curves = {{QStringLiteral("f"), f}}};
+        for (const CurvePoint &root : parabolaRoots(in.a, in.b, in.c))
+            reading.add(root, PointKind::Root);
+        if (const std::optional<CurvePoint> vertex = parabolaVertex(in.a, in.b, in.c))
+            reading.add(*vertex, PointKind::Vertex);
+        reading.add({0.0f, in.c}, PointKind::YAxis);
+        reading.add({in.x0, static_cast<float>(f(in.x0))}, PointKind::LowerBound);
+        reading.add({in.xn, static_cast<float>(f(in.xn))}, PointKind::UpperBound);
+        return reading;
     }
 
 private:

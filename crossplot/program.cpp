@@ -8,6 +8,7 @@
 #include "crossplot/texts.h"
 
 #include "core/drawing/graph.h"
+#include "core/numbers/parabolapoints.h"
 #include "core/text/rangetexts.h"
 
 #include <memory>
@@ -170,6 +171,31 @@ public:
     Solution solution() const override
     {
         return areaSolution(m_in.a, m_in.b, m_in.c, m_in.k, m_in.m, m_crossing, m_steps);
+    }
+
+    // The parabola f and the line g: where they meet, as the graph marks it, and the
+    // parabola's roots and vertex.
+    GraphReading reading() const override
+    {
+        const Inputs in = m_in;
+        const auto f = [in](float x) { return parabolaAt(in.a, in.b, in.c, x); };
+        const auto g = [in](float x) { return lineAt(in.k, in.m, x); };
+        GraphReading reading{.curves = {{QStringLiteral("f"), f}, {QStringLiteral("g"), g}}};
+        constexpr unsigned bothCurves = 0b11;
+        const auto meetsAt = [&](float x) {
+            reading.add({x, static_cast<float>(g(x))}, PointKind::Meeting, bothCurves);
+        };
+        if (m_crossing.meeting.kind == Meeting::Found) {
+            meetsAt(m_crossing.meeting.x1);
+            meetsAt(m_crossing.meeting.x2);
+        }
+        if (m_crossing.linesMeetAt)
+            meetsAt(*m_crossing.linesMeetAt);
+        for (const CurvePoint &root : parabolaRoots(in.a, in.b, in.c))
+            reading.add(root, PointKind::Root);
+        if (const std::optional<CurvePoint> vertex = parabolaVertex(in.a, in.b, in.c))
+            reading.add(*vertex, PointKind::Vertex);
+        return reading;
     }
 
 private:

@@ -46,6 +46,7 @@ void GraphDocument::append(const GraphInputs &inputs, std::shared_ptr<const Prog
                        .description = graph->description(m_scene.worldMap()),
                        .area = graph->area(),
                        .solution = graph->solution(),
+                       .reading = graph->reading(),
                        .shaded = shaded};
     // An area the result box cannot show is refused in words, beyond the single range
     // unless the graph says why.

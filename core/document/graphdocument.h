@@ -26,6 +26,8 @@ struct GraphRecord {
     /// The area, or the words of the warning that refuses it.
     AreaResult area;
     Solution solution;
+    /// Its curves and notable points, as the readout reads them.
+    GraphReading reading;
     /// Whether its figure is shaded, as the scene draws it (KeptDrawing::shaded).
     bool shaded = false;
 };

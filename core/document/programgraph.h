@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/document/graphinputs.h"
+#include "core/document/graphreading.h"
 #include "core/drawing/figure.h"
 #include "core/drawing/worldmap.h"
 #include "core/text/solution.h"
@@ -43,6 +44,10 @@ public:
     /// The worked solution of that area, with the values the area command computes, ending
     /// in the number the result box shows or in the words of the warning that refuses it.
     virtual Solution solution() const = 0;
+
+    /// Its curves and notable points, for reading values off the graph; a graph that offers
+    /// none is only shown.
+    virtual GraphReading reading() const { return {}; }
 };
 
 /// Makes a program's graph of the inputs read from its boxes.

@@ -32,6 +32,21 @@ void SetGridWindow(Canvas &canvas)
     canvas.SetScale(left, top, right, bottom);
 }
 
+WorldWindow GridWindow()
+{
+    return {left, top, right, bottom};
+}
+
+std::span<const float> SampleAbscissas()
+{
+    static const std::vector<float> samples = [] {
+        std::vector<float> all;
+        forEachSample([&all](float x) { all.push_back(x); });
+        return all;
+    }();
+    return samples;
+}
+
 void DrawGrid(Canvas &canvas)
 {
     SetGridWindow(canvas);

@@ -4,14 +4,23 @@
 #pragma once
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/worldmap.h"
 
 #include <functional>
+#include <span>
 
 /// A function of the sample abscissa, computed in double precision.
 using Curve = std::function<double(float)>;
 
 /// Fixes the world window at x −5 … 5, y 8 … −8, as the grid sets it.
 void SetGridWindow(Canvas &canvas);
+
+/// The world window SetGridWindow fixes.
+WorldWindow GridWindow();
+
+/// The abscissas TraceCurve plots a curve at, in order: the 10,001 singles from −5 in steps
+/// of 0.001 accumulated in single precision.
+std::span<const float> SampleAbscissas();
 
 /// Fixes the world window as SetGridWindow does and draws both axes across the window,
 /// with the integer ticks labelled, in the foreground colour.

@@ -28,15 +28,8 @@ PictureSession::PictureSession(QImage &image, QSize area, const QFont &labelFont
     m_stride = m_image.bytesPerLine();
     m_ratio = m_image.devicePixelRatio();
     m_area = area;
-    m_deviceArea = (m_area * m_ratio).boundedTo(m_image.size());
+    m_pixels = DevicePixels(m_area, m_image.size(), m_ratio);
     m_map = WorldMap(m_window.value_or(pixelWindow(m_area)), m_area);
-    // How many device pixels the lines along the edges take, the wider of the first and
-    // the last logical pixel: the same for every point of the session.
-    const auto edge = [this](int logical, int device) {
-        return std::max(deviceStart(1), device - deviceStart(logical - 1));
-    };
-    m_edge = QSize(edge(m_area.width(), m_deviceArea.width()),
-                   edge(m_area.height(), m_deviceArea.height()));
 }
 
 PictureSession::~PictureSession() = default;
@@ -140,10 +133,8 @@ void PictureSession::paintRect(int left, int top, int width, int height, Paint p
     top = std::max(top, 0);
     if (left >= right || top >= bottom)
         return;
-    const auto [x0, x1] =
-        deviceSpan(left, right, m_area.width(), m_deviceArea.width(), m_edge.width());
-    const auto [y0, y1] =
-        deviceSpan(top, bottom, m_area.height(), m_deviceArea.height(), m_edge.height());
+    const auto [x0, x1] = m_pixels.columns(left, right);
+    const auto [y0, y1] = m_pixels.rows(top, bottom);
     for (int row = y0; row < y1; ++row)
         paint(reinterpret_cast<QRgb *>(m_bits + row * m_stride), row, x0, x1);
 }
@@ -202,30 +193,6 @@ void PictureSession::tint(int left, int top, int width, int height, QRgb tint)
             line[x] = tinted;
         }
     });
-}
-
-int PictureSession::deviceStart(int logical) const
-{
-    return m_ratio == 1.0 ? logical : floorToInt(logical * m_ratio);
-}
-
-std::pair<int, int> PictureSession::deviceSpan(int from, int to, int logical, int device,
-                                               int edge) const
-{
-    // Logical pixel i covers the device pixels [⌊i·r⌋, ⌊(i + 1)·r⌋): at a ratio of 2 a
-    // crisp 2 × 2 block. Rounding the area's size up to whole device pixels may leave more
-    // device pixels after the last logical one; the last column and row take them, so that
-    // lines along the edges reach the border, and the first column and row are widened to
-    // the same width, so that the lines along opposite edges are equally wide.
-    int first = deviceStart(from);
-    int end = deviceStart(to);
-    if (from == 0)
-        end = std::max(end, std::min(edge, device));
-    if (to == logical) {
-        first = std::min(first, std::max(device - edge, 0));
-        end = device;
-    }
-    return {first, end};
 }
 
 QPainter &PictureSession::painter()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/devicepixels.h"
 #include "core/drawing/worldmap.h"
 
 #include <QFont>
@@ -58,12 +59,6 @@ private:
     // Paints with the painter, keeping what it changes within bounds, a rectangle in logical
     // pixels that holds everything it paints.
     template <typename Paint> void paintKept(const QRectF &bounds, Paint paint);
-    // The first device pixel of a logical pixel, along either axis.
-    int deviceStart(int logical) const;
-    // The device pixels [first, end) that the logical pixels [from, to) of an axis of
-    // `logical` pixels cover, where that axis holds `device` device pixels and the lines
-    // along its edges are `edge` device pixels wide.
-    std::pair<int, int> deviceSpan(int from, int to, int logical, int device, int edge) const;
     QPainter &painter();
 
     QImage &m_image;
@@ -73,8 +68,7 @@ private:
     qsizetype m_stride = 0;
     qreal m_ratio = 1.0;
     QSize m_area;
-    QSize m_deviceArea;
-    QSize m_edge; // device pixels of the lines along the edges, across and down
+    DevicePixels m_pixels;
     WorldMap m_map;
     std::optional<QPoint> m_current;
     std::optional<QPainter> m_painter;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/devicepixels.h"
 #include "core/drawing/keptdrawing.h"
 #include "core/drawing/worldmap.h"
 
@@ -78,6 +79,10 @@ public:
 
     /// The graphs drawn so far, oldest first.
     const std::vector<KeptDrawing> &drawings() const { return m_drawings; }
+
+    /// Which device pixels of the image each logical pixel of the drawing area covers, as
+    /// the drawing session paints them.
+    DevicePixels devicePixels() const { return DevicePixels(m_area, m_image.size(), m_ratio); }
 
     /// The device pixels of the drawing area: what the canvas shows, as it shows it.
     QImage shownImage() const;

@@ -59,6 +59,16 @@ public:
         return {(x - m_left) * m_scaleX + 0.5, (y - m_top) * m_scaleY + 0.5};
     }
 
+    /// The world point at continuous pixel coordinates: toPixelF's inverse.
+    QPointF toWorld(QPointF pixel) const
+    {
+        return {(pixel.x() - 0.5) / m_scaleX + m_left, (pixel.y() - 0.5) / m_scaleY + m_top};
+    }
+
+    /// How many pixels one world unit spans across and down, unsigned.
+    double pixelsPerUnitX() const { return std::abs(m_scaleX); }
+    double pixelsPerUnitY() const { return std::abs(m_scaleY); }
+
     /// The pixel that holds a world point; nullopt for a non-finite point or one so far
     /// outside the area that nothing drawn from it could be seen.
     std::optional<QPoint> toPixel(double x, double y) const

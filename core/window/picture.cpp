@@ -10,18 +10,39 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-// Screen readers meet the canvas as a picture, not as a plain frame: it keeps the name,
-// the description and the focus state that it has as a widget.
+// Screen readers meet the canvas as a picture, not as a plain frame: it keeps the name and
+// the focus state that it has as a widget, and its description, but for the readout while
+// the keyboard traces a curve.
+class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Picture *picture) : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *picture = static_cast<const Picture *>(widget());
+        if (t == QAccessible::Description && picture->tracing())
+            return picture->readoutText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Picture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new AccessiblePicture(static_cast<Picture *>(object));
     return nullptr;
 }
 
@@ -34,6 +55,20 @@ Picture::Picture(QWidget *parent) : QFrame(parent)
     setAttribute(Qt::WA_StaticContents);
     // Tab and a click give it the focus, for Ctrl+C and the Menu key.
     setFocusPolicy(Qt::StrongFocus);
+    // The readout follows the pointer without a button held.
+    setMouseTracking(true);
+    m_readout = new QLabel(this);
+    m_readout->setObjectName(QStringLiteral("Readout"));
+    m_readout->setFont(QToolTip::font());
+    m_readout->setPalette(QToolTip::palette());
+    m_readout->setForegroundRole(QPalette::ToolTipText);
+    m_readout->setBackgroundRole(QPalette::ToolTipBase);
+    m_readout->setAutoFillBackground(true);
+    m_readout->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_readout->setMargin(2);
+    // The pointer stays over the canvas when it passes over the readout.
+    m_readout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_readout->hide();
     static const bool accessibleAsPicture = [] {
         QAccessible::installFactory(accessiblePicture);
         return true;
@@ -53,6 +88,8 @@ void Picture::setDocument(const GraphDocument *document)
         connect(m_document, &GraphDocument::changed, this, qOverload<>(&QWidget::update));
         // The picture changes at the drawing area's size and ratio as they are now.
         connect(m_document, &GraphDocument::aboutToChange, this, &Picture::reportArea);
+        // Undo, clear and a new graph move the marker to the last graph at once, or hide it.
+        connect(m_document, &GraphDocument::graphsChanged, this, &Picture::readAgain);
     }
     update();
 }
@@ -75,6 +112,19 @@ void Picture::keyPressEvent(QKeyEvent *event)
         const QPoint centre = rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
         QApplication::sendEvent(this, &menu);
+        return;
+    }
+    // The trace takes its keys alone or with Shift; with Ctrl or Alt they are the window's.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    static constexpr int traceKeys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
+                                        Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown,
+                                        Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Escape};
+    const bool traceKey =
+        std::find(std::begin(traceKeys), std::end(traceKeys), event->key()) != std::end(traceKeys);
+    const bool shifted = modifiers == Qt::ShiftModifier;
+    if (traceKey && (modifiers == Qt::NoModifier || shifted) &&
+        this->traceKey(event->key(), shifted)) {
+        event->accept();
         return;
     }
     QFrame::keyPressEvent(event);
@@ -104,9 +154,12 @@ void Picture::paintEvent(QPaintEvent *event)
     if (!focused)
         QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setClipRect(contentsRect());
+    // Only the part asked for is copied: a move of the marker repaints its own area.
+    painter.setClipRegion(event->region() & contentsRect());
     if (m_document && !m_document->scene().image().isNull())
         painter.drawImage(contentsRect().topLeft(), m_document->scene().image());
     else
         painter.fillRect(contentsRect(), QColor::fromRgb(Canvas::background));
+    if (m_place && m_place->marker)
+        paintMarker(painter, *m_place->marker);
 }

@@ -727,6 +727,41 @@ class BrowserTest(unittest.TestCase):
                          (round(page.layout["Picture1"][3] / 15) - 8))
         self.assertEqual(page.state(), "running")
 
+    def test_readout_follows_the_pointer_and_the_keys(self):
+        # The pointer on the vertex of x² − 4 puts the marker there, and the keys move it
+        # along the curve; neither leaves a pixel behind on the canvas once it is gone.
+        marker = "rgb(0,80,200)"
+        page = self.open("areaplot")
+        page.type_boxes(["1", "0", "-4", "-1", "2"])
+        page.click("Command1")
+        time.sleep(0.2)
+        plain = canvas_crop(page, page.screenshot("areaplot-readout-before"))
+        # The vertex's pixel, (218, 333) in the drawing area inside the canvas's two-pixel
+        # frame: 43.6 pixels to a unit across, 27.75 down.
+        left, top = (round(v / 15) + 2 for v in page.layout["Picture1"][:2])
+        for x, y in ((left + 218, top + 333), (left + 220, top + 331)):
+            page.chromium.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+            time.sleep(0.2)
+            shot = page.screenshot("areaplot-readout-pointer")
+            self.assertGreater(canvas_crop(page, shot, marker), 4, "no marker at the pointer")
+        page.chromium.send("Input.dispatchMouseEvent", type="mouseMoved", x=5, y=5)
+        time.sleep(0.2)
+        away = canvas_crop(page, page.screenshot("areaplot-readout-away"))
+        self.assertEqual(differing_pixels(plain, away, "0%"), 0)
+        # The same graph again changes no pixel; Tab goes on from its button to the canvas.
+        page.click("Command1")
+        page.page.key("Tab")
+        for key in ("ArrowRight", "ArrowRight", "PageDown"):
+            page.page.key(key)
+        time.sleep(0.2)
+        shot = page.screenshot("areaplot-readout-keys")
+        self.assertGreater(canvas_crop(page, shot, marker), 4, "no marker after the keys")
+        page.page.key("Escape")
+        time.sleep(0.2)
+        hidden = canvas_crop(page, page.screenshot("areaplot-readout-hidden"))
+        self.assertEqual(differing_pixels(plain, hidden, "0%"), 0)
+        self.assertEqual(page.state(), "running")
+
     def test_save_downloads_the_chosen_type(self):
         # The types in the order the save dialog lists them, and how their files begin.
         types = (("png", b"\x89PNG\r\n\x1a\n"), ("svg", b"<?xml"), ("pdf", b"%PDF-"))

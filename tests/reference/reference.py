@@ -15,6 +15,9 @@ hardware's floating point except to turn a single into its bit pattern and back.
                             and of the straight parabolas (solutions.tsv), and fails
                             where a refused meeting row's solution states a value or a
                             bound that the row's exact roots contradict
+    reference.py --points   prints the notable points of a table of graphs (points.tsv): each
+                            point's kinds, the bits of its coordinates, whether it lies on
+                            the grid, and what the readout says there
     reference.py --replay areaplot|crossplot
                             reads what a user did in a window, one action a line:
                             "type N HEX" (Text N now holds the UTF-8 text HEX), "graph" or
@@ -778,6 +781,149 @@ BLANKS = "\t\n\v\f\r \x85\xa0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2
 NUMBER = re.compile(r"[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?")
 
 
+# The notable points that the readout snaps to, worked out as the programs work them: from
+# the single inputs in double, each coordinate rounded to a single once.
+
+POINT_NAMES = {"root": "корень", "vertex": "вершина", "y axis": "пересечение с осью y",
+               "x0": "x0", "xn": "xn", "meeting": "точка пересечения"}
+PARABOLA, LINE, BOTH = 1, 2, 3
+
+
+def parabola_roots(a, b, c):
+    """Where a·x² + b·x + c is zero, smallest first: (−b ∓ √D)/(a + a) with
+    D = b² − (a·4)·c in double; −c/b for a = 0; the ordinate of each is 0."""
+    if a.is_zero():
+        if b.is_zero():
+            return []
+        roots = [single(div(neg(c), b))]
+    else:
+        d = sub(power(b, 2), mul(mul(a, FOUR), c))
+        if d.infinite or (d.negative and not d.is_zero()):
+            return []
+        s = square_root(d)
+        twice_a = add(a, a)
+        roots = [single(div(sub(neg(b), s), twice_a))]
+        if not d.is_zero():
+            roots.append(single(div(add(neg(b), s), twice_a)))
+    roots = sorted((r for r in roots if not r.infinite), key=lambda r: r.value)
+    if len(roots) == 2 and roots[0].value == roots[1].value:
+        roots.pop()
+    return [(r, Num(0)) for r in roots]
+
+
+def parabola_vertex(a, b, c):
+    """(−b/(a + a), c − b²/(a·4)) in double; None for a = 0 or beyond the single range."""
+    if a.is_zero():
+        return None
+    x = single(div(neg(b), add(a, a)))
+    y = single(sub(c, div(power(b, 2), mul(a, FOUR))))
+    return None if x.infinite or y.infinite else (x, y)
+
+
+def lines_meet_at(b, c, k, m):
+    """Where the straight parabola b·x + c meets k·x + m: (m − c)/(b − k), or None."""
+    if sub(b, k).is_zero():
+        return None
+    x = single(div(sub(m, c), sub(b, k)))
+    return None if x.infinite else x
+
+
+def notable_points(program, v):
+    """The points as [x, y, kinds, curves], merged where two have the same coordinates
+    (each kind named once), in order of their abscissas (those added first first among equal ones)."""
+    points = []
+
+    def add_point(x, y, kind, curves=PARABOLA):
+        if x.infinite or y.infinite:
+            return
+        for point in points:
+            if point[0].value == x.value and point[1].value == y.value:
+                if kind not in point[2]:
+                    point[2].append(kind)
+                point[3] |= curves
+                return
+        at = len([p for p in points if p[0].value <= x.value])
+        points.insert(at, [x, y, [kind], curves])
+
+    if program == "areaplot":
+        a, b, c, x0, xn = v
+    else:
+        a, b, c, k, m = v
+        d = discriminant(*v)
+        found = meeting(a, b, k, d)
+        if found[0] == "found":
+            for x in found[1:]:
+                add_point(x, line_at(k, m, x), "meeting", BOTH)
+        if a.is_zero():
+            x = lines_meet_at(b, c, k, m)
+            if x is not None:
+                add_point(x, line_at(k, m, x), "meeting", BOTH)
+    for x, y in parabola_roots(a, b, c):
+        add_point(x, y, "root")
+    vertex = parabola_vertex(a, b, c)
+    if vertex:
+        add_point(*vertex, "vertex")
+    if program == "areaplot":
+        add_point(Num(0), c, "y axis")
+        add_point(x0, parabola_at(a, b, c, x0), "x0")
+        add_point(xn, parabola_at(a, b, c, xn), "xn")
+    return points
+
+
+def readout_text(x, y, kinds, curves):
+    """What the readout says at a point: «x = 0; f(x) = -4; вершина»."""
+    parts = ["x = " + shown(x).lstrip(" ")]
+    for bit, name in ((PARABOLA, "f"), (LINE, "g")):
+        if curves & bit:
+            parts.append("%s(x) = %s" % (name, shown(y).lstrip(" ")))
+    parts.append(", ".join(POINT_NAMES[kind] for kind in kinds))
+    return "; ".join(parts)
+
+
+def on_grid(x, y):
+    return -5 <= x.value <= 5 and -8 <= y.value <= 8
+
+
+POINT_GRAPHS = [
+    ("areaplot", "two roots", "1 0 -4 -1 2"),
+    ("areaplot", "two roots off the integer grid", "2 -3 -4 -3 4"),
+    ("areaplot", "double root at the vertex", "1 2 1 -2 0.5"),
+    ("areaplot", "no root", "1 0 1 -1 1"),
+    ("areaplot", "vertex off the grid", "1 -12 30 0 3"),
+    ("areaplot", "downward, bounds beyond the grid", "-0.5 1 3 -7 8"),
+    ("areaplot", "straight line a = 0", "0 2 -3 0 4"),
+    ("areaplot", "vertex with thirds", "3 1 -1 0 1"),
+    # D = 10⁶ − 0.004: as a single it is 10⁶, and the small root would come out 0.
+    ("areaplot", "small root, the discriminant kept in double", "1 1000 0.001 -1 2"),
+    ("crossplot", "meeting twice", "1 0 0 0 4"),
+    ("crossplot", "meeting twice, downward", "-1 0 4 0 0"),
+    ("crossplot", "meeting once at a = 0", "0 1 2 -1 0"),
+    ("crossplot", "never meeting", "1 0 1 0 0"),
+    ("crossplot", "tangent", "1 2 1 0 0"),
+    ("crossplot", "meeting at irrational abscissas", "1 -1 -1 0.5 0.25"),
+    ("crossplot", "meeting beyond the grid", "0.1 0 0 0 7"),
+]
+
+
+def points_table():
+    lines = [
+        "# The notable points the readout snaps to, computed with exact rational arithmetic.",
+        "# Regenerate: /usr/bin/python3 tests/reference/reference.py --points"
+        " > tests/reference/points.tsv",
+        "# graph  program; name; typed inputs; their bits; how many points",
+        "# point  name; index; kinds; bits of x and y; grid or off; the readout's text",
+    ]
+    row = lambda *fields: lines.append("\t".join(fields))
+    for program, name, typed in POINT_GRAPHS:
+        v = values(typed)
+        points = notable_points(program, v)
+        row("graph", program, name, typed, " ".join(map(hex_bits, v)), str(len(points)))
+        for i, (x, y, kinds, curves) in enumerate(points):
+            row("point", name, str(i), ",".join(kinds), hex_bits(x), hex_bits(y),
+                "grid" if on_grid(x, y) else "off", quoted(readout_text(x, y, kinds, curves)))
+    return lines
+
+
 def read_box(text):
     """The single that a text box holds in the C locale, or None when it holds no number
     within the single range."""
@@ -822,6 +968,8 @@ def replay(program, lines):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--replay":
         replay(sys.argv[2], sys.stdin)
+    elif sys.argv[1:] == ["--points"]:
+        print("\n".join(points_table()))
     elif sys.argv[1:] == ["--solutions"]:
         print("\n".join(solutions()))
     elif len(sys.argv) == 1:

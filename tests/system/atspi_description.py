@@ -9,7 +9,8 @@ Finds the program's window on the accessibility bus, listens for changes of acce
 descriptions, types a figure into the text boxes and presses "Построить график" with
 xdotool at the places the bus reports, by a click and then by Enter and keypad Enter, and
 checks that the canvas «График» said each time, once, that its description changed, and
-what it now says. Exits 0 when all is right.
+what it now says; then moves the keyboard's trace along the curve and checks that each step
+was said once, in the readout's words. Exits 0 when all is right.
 Run with Debian's /usr/bin/python3, which has pyatspi.
 """
 
@@ -40,6 +41,12 @@ FIGURES = {
         "Прямая и парабола пересекаются в точках x1 = -2 и x2 = 2, "
         "отмеченных красными вертикальными линиями.",
     ),
+}
+# What the canvas says as the keyboard traces the curve from the middle of the grid: Right
+# starts the trace at x = 0, the next Right moves it one pixel column on.
+TRACE = {
+    "areaplot": ["x = 0; f(x) = 1; пересечение с осью y, x0", "x = 0.02; f(x) = 0.9604"],
+    "crossplot": ["x = 0; f(x) = 0; корень, вершина", "x = 0.02; f(x) = 0.0004"],
 }
 EMPTY = "Пусто: введите коэффициенты и нажмите «Построить график»."
 CANVAS = "График"
@@ -159,4 +166,19 @@ for count, (how, press) in enumerate(presses, start=1):
 for description in changes + [canvas.description]:
     if description != expected:
         fail(f"the canvas says\n  {description!r}\nexpected\n  {expected!r}")
-print(f"{PROGRAM}: the canvas announced and described each graph through AT-SPI")
+
+# The trace: Tab from the button to the canvas, Right twice and Escape, each move heard once
+# with what the readout says, and the graph's description again at the end.
+del changes[:]
+xdotool("key", "Tab")
+steps = TRACE[PROGRAM] + [expected]
+for count, key in enumerate(["Right", "Right", "Escape"], start=1):
+    xdotool("key", key)
+    run_loop_until(lambda: len(changes) >= count, 10.0)
+    run_loop_until(lambda: False, 0.3)
+    if changes != steps[:count]:
+        fail(f"after {key} the canvas said {changes!r}, expected {steps[:count]!r}")
+if canvas.description != expected:
+    fail(f"after the trace the canvas says {canvas.description!r}")
+print(f"{PROGRAM}: the canvas announced and described each graph and each trace step "
+      "through AT-SPI")
