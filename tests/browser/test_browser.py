@@ -291,8 +291,8 @@ class ProgramPage:
         """Chooses the canvas's context menu entry at place (1 for the first) from the
         keyboard, counting only the entries offered, as the keys skip the others:
         «Копировать график», «Копировать решение» (offered once an area is shown),
-        «Сохранить график…», «Печать…», «Отменить последний график», «Очистить график»,
-        «Закрашивать фигуру»."""
+        «Сохранить график…», «Сохранить работу…», «Открыть работу…», «Печать…», «Отменить
+        последний график», «Очистить график», «Закрашивать фигуру»."""
         x, y = self.centre("Picture1")
         for kind in ("mousePressed", "mouseReleased"):
             self.chromium.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
@@ -399,7 +399,7 @@ class BrowserTest(unittest.TestCase):
             ("bad-number", "areaplot", [], lambda page: page.click("Command1")),
             ("clear-question", "areaplot",
              [DESKTOP_STATES["areaplot"][0], ["1", "0", "-4", "1", "2"]],
-             lambda page: page.canvas_command(5)),  # «Очистить график»
+             lambda page: page.canvas_command(7)),  # «Очистить график»
         )
         for name, program, graphs, opens in dialogs:
             with self.subTest(dialog=name):
@@ -553,7 +553,7 @@ class BrowserTest(unittest.TestCase):
                 page = self.open(program)
                 page.type_boxes(DESKTOP_STATES[program][0])
                 page.click("Command1")
-                page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+                page.canvas_command(5)  # «Печать…»: no solution is offered before an area
                 page.chromium.wait_for(
                     "document.getElementById('printFrame')?.dataset.state === 'printed'",
                     timeout=20)
@@ -673,7 +673,7 @@ class BrowserTest(unittest.TestCase):
         page = self.open("areaplot")
         page.type_boxes(DESKTOP_STATES["areaplot"][0])  # from -1 to 2.5
         page.click("Command1")
-        page.canvas_command(3)  # «Печать…»: no solution is offered before an area
+        page.canvas_command(5)  # «Печать…»: no solution is offered before an area
         page.chromium.wait_for(
             "document.getElementById('printFrame')?.dataset.state === 'printed'", timeout=20)
         document = page.chromium.evaluate(
@@ -690,7 +690,7 @@ class BrowserTest(unittest.TestCase):
         page = self.open("crossplot")
         page.type_boxes(DESKTOP_STATES["crossplot"][0])
         page.click("Command1")
-        page.canvas_command(6)  # «Закрашивать фигуру» on; no solution offered yet
+        page.canvas_command(8)  # «Закрашивать фигуру» on; no solution offered yet
         time.sleep(0.2)
         page.click("Command4")
         time.sleep(0.2)
@@ -698,14 +698,14 @@ class BrowserTest(unittest.TestCase):
         self.assertGreater(canvas_crop(page, shaded, tint), 2000, "no figure tinted")
         page.type_boxes(["1", "0", "-4", "1", "2"])
         page.click("Command1")
-        page.canvas_command(4)  # «Отменить последний график»
+        page.canvas_command(6)  # «Отменить последний график»
         time.sleep(0.2)
         undone = page.screenshot("crossplot-undone")
         self.assertEqual(differing_pixels(canvas_crop(page, shaded), canvas_crop(page, undone),
                                           "0%"), 0)
         page.click("Command1")
         before = page.screenshot("crossplot-before-clear")
-        page.canvas_command(5)  # «Очистить график», which asks: two graphs are drawn
+        page.canvas_command(7)  # «Очистить график», which asks: two graphs are drawn
         time.sleep(0.5)
         self.assertTrue(self.dialog_shown(page, before, "crossplot-clear-question"),
                         "no question before two graphs were cleared")
