@@ -76,10 +76,12 @@ for program in "$@"; do
             if [ ${#runner[@]} -eq 0 ]; then
                 start_window "$program" "$work/$name-$case.log" pid window "$file" || exit 1
             else
-                # Windows' own platform, and the file as Windows names it, on wine's drive Z:.
+                # Windows' own platform, and the file as Windows names it, on wine's drive Z:,
+                # in a wine prefix of the start's own: wine ties a prefix to the X server
+                # that first opened a window of it.
                 unset QT_QPA_PLATFORM
-                start_window "${runner[0]}" "$work/$name-$case.log" pid window "${runner[@]:1}" \
-                    "$program" "Z:${file//\//\\}" || exit 1
+                start_window "${runner[0]}" "$work/$name-$case.log" pid window "${runner[1]}" \
+                    "$WORKFILE_WINE-$name-$case" "$program" "Z:${file//\//\\}" || exit 1
             fi
             # The warning opens over the window shown; a refused file's is waited for.
             warning=

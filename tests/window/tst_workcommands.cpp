@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 class TestWorkCommands : public QObject {
     Q_OBJECT
 
@@ -101,6 +103,21 @@ void compareShown(const Shown &actual, const Shown &expected)
     QCOMPARE(actual.boxes, expected.boxes);
     QCOMPARE(actual.result, expected.result);
     QCOMPARE(actual.graphs, expected.graphs);
+}
+
+// Calls answer with the next question box once it is open, however long that takes.
+void answerNextQuestion(const std::function<void(QMessageBox *)> &answer)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(box);
+    });
+    poll->start(5);
 }
 
 void writeBytes(const QString &path, const QByteArray &data)
@@ -311,9 +328,7 @@ void TestWorkCommands::shouldAskBeforeReplacingMoreThanOneGraph()
     QStringList asked;
     QString defaultAnswer;
     // «Нет», as Enter gives it: nothing changes.
-    QTimer::singleShot(50, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    answerNextQuestion([&](QMessageBox *box) {
         asked << box->windowTitle() + ": " + box->text();
         defaultAnswer = box->defaultButton()->text();
         QTest::keyClick(box, Qt::Key_Return);
@@ -325,9 +340,7 @@ void TestWorkCommands::shouldAskBeforeReplacingMoreThanOneGraph()
     compareShown(shownBy(window), two);
 
     // «Да»: the file's one graph.
-    QTimer::singleShot(50, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    answerNextQuestion([](QMessageBox *box) {
         for (QAbstractButton *button : box->buttons())
             if (button->text() == "Да")
                 button->click();
