@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The calculusplots developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz target with clang and runs it from the committed seed corpus.
-# usage: run.sh [SECONDS | -runs=N]   (default 60 seconds)
+# Builds the fuzz targets with clang and runs each from its committed seed corpus: the number
+# texts and the work file's reader, each for half of the time given.
+# usage: run.sh [SECONDS | -runs=N]   (default 60 seconds in all)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -15,8 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 case $limit in
 -runs=*) budget=$limit ;;
-*) budget=-max_total_time=$limit ;;
+*) budget=-max_total_time=$(((limit + 1) / 2)) ;;
 esac
 # New inputs go to a scratch corpus; the committed seeds are only read.
+mkdir "$work/numbertext" "$work/workfile"
 "$root/build-fuzz/fuzz_numbertext" "$budget" -print_final_stats=1 -max_len=64 \
-    "$work" "$here/corpus" 2>&1 | tail -n 25
+    "$work/numbertext" "$here/corpus" 2>&1 | tail -n 25
+# A work file's structure is what the reader checks: JSON's own words help the mutations.
+"$root/build-fuzz/fuzz_workfile" "$budget" -print_final_stats=1 -max_len=4096 \
+    -dict="$here/workfile.dict" "$work/workfile" "$here/workfile-corpus" 2>&1 | tail -n 25

@@ -25,3 +25,9 @@ void attachParentConsole();
 /// hands control back to the page and never returns, so quitting would leave a window that
 /// no longer answers; elsewhere exec() returns and this does nothing.
 void endWhenQuitting(QApplication &app);
+
+/// The work file the command line names, once the application exists, from its name as the
+/// command line was read before (commandLineName): on Windows the name again as the system
+/// gives the command line in Unicode, since the program's arguments are in the ANSI code
+/// page, which may lack the name's letters; elsewhere the name as it was read.
+QString workFileArgument(const QString &commandLineName);

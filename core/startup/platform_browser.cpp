@@ -52,3 +52,8 @@ void endWhenQuitting(QApplication &app)
 {
     app.installEventFilter(new EndInBrowser(&app));
 }
+
+QString workFileArgument(const QString &commandLineName)
+{
+    return commandLineName;
+}

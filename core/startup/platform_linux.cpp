@@ -25,3 +25,8 @@ bool hasGraphicalSession(const QString &platforms, const QString &display,
 void attachParentConsole() {}
 
 void endWhenQuitting(QApplication &) {}
+
+QString workFileArgument(const QString &commandLineName)
+{
+    return commandLineName;
+}

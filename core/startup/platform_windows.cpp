@@ -5,6 +5,9 @@
 
 #include "core/startup/platform.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <cstdio>
 
 #include <windows.h>
@@ -32,3 +35,13 @@ void attachParentConsole()
 }
 
 void endWhenQuitting(QApplication &) {}
+
+QString workFileArgument(const QString &commandLineName)
+{
+    // Qt takes its own options out of the Unicode arguments as out of the program's: the
+    // file is the last one left, after a "--" if there is one.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (commandLineName.isEmpty() || arguments.size() < 2)
+        return commandLineName;
+    return arguments.last();
+}

@@ -5,6 +5,7 @@
 
 #include "core/startup/application.h"
 #include "core/startup/commandline.h"
+#include "core/startup/platform.h"
 #include "core/startup/startupguard.h"
 #include "core/window/formulawindow.h"
 #include "core/window/plotprogram.h"
@@ -28,7 +29,7 @@ int runPlotProgram(const PlotProgram &program, int argc, char *argv[])
     nameApplication(program.info);
     // The work named on the command line opens in the window shown, which a warning about
     // it then stands over.
-    if (!start.workFile.isEmpty())
-        window.openWorkFile(start.workFile);
+    if (const QString file = workFileArgument(start.workFile); !file.isEmpty())
+        window.openWorkFile(file);
     return app.exec();
 }

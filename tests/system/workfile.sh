@@ -8,9 +8,15 @@
 # cut short each open the window with the warning «Работа не открыта» over a blank canvas.
 # Screenshots are kept in the scratch folder, and in /tmp when a check fails.
 # usage: workfile.sh WINDOWGEOMETRY PROGRAM...
+#   (WORKFILE_WINE=PREFIX: the programs and windowgeometry are the Windows build's, run under
+#   wine in that prefix with tests/wine/wine.sh, on the windows platform)
 set -euo pipefail
 geometry=$1
 shift
+runner=()
+if [ -n "${WORKFILE_WINE:-}" ]; then
+    runner=(bash "$(dirname "${BASH_SOURCE[0]}")/../wine/wine.sh" "$WORKFILE_WINE")
+fi
 
 xvfb=$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh
 work=$(mktemp -d)
@@ -34,7 +40,7 @@ work_file() {
 
 failed=0
 for program in "$@"; do
-    name=$(basename "$program")
+    name=$(basename "$program" .exe)
     other=crossplot
     [ "$name" = crossplot ] && other=areaplot
     case $name in
@@ -45,7 +51,7 @@ for program in "$@"; do
         continue
         ;;
     esac
-    layout=$("$geometry" "$name" 2 0)
+    layout=$("${runner[@]}" "$geometry" "$name" 2 0 | tr -d '\r')
     area=$(awk '$1 == "Picture1.area" { print $2, $3, $4, $5 }' <<<"$layout")
     read -r _ area_top _ area_height <<<"$area"
     column=$(awk '$1 == "point" && $2 == "2" && $3 == "0" { print $4 }' <<<"$layout")
@@ -67,7 +73,14 @@ for program in "$@"; do
             # shellcheck source=SCRIPTDIR/../support/xvfb.sh
             source "$xvfb"
             pid='' window=''
-            start_window "$program" "$work/$name-$case.log" pid window "$file" || exit 1
+            if [ ${#runner[@]} -eq 0 ]; then
+                start_window "$program" "$work/$name-$case.log" pid window "$file" || exit 1
+            else
+                # Windows' own platform, and the file as Windows names it, on wine's drive Z:.
+                unset QT_QPA_PLATFORM
+                start_window "${runner[0]}" "$work/$name-$case.log" pid window "${runner[@]:1}" \
+                    "$program" "Z:${file//\//\\}" || exit 1
+            fi
             # The warning opens over the window shown; a refused file's is waited for.
             warning=
             for _ in $(seq 30); do

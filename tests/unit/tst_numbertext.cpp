@@ -32,6 +32,9 @@ private slots:
     void shouldReadTheMinusSign_data();
     void shouldReadTheMinusSign();
     void shouldWriteTheLargestSingleShortest();
+    void shouldWriteTheShortestTextThatReadsBack_data();
+    void shouldWriteTheShortestTextThatReadsBack();
+    void shouldReadBackEveryShortestTextBitForBit();
 };
 
 namespace {
@@ -300,6 +303,49 @@ void TestNumberText::shouldWriteTheLargestSingleShortest()
     // The largest single is 340282346638528859811704183484516925440; seven digits,
     // 3.402823e38, lie nearer the single below it, so eight are needed.
     QCOMPARE(LargestSingleText(), "3.4028235e+38");
+}
+
+void TestNumberText::shouldWriteTheShortestTextThatReadsBack_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    // Worked out by hand: the fewest significant digits whose decimal lies nearer the single
+    // than either neighbour.
+    QTest::newRow("a half") << 1.5f << "1.5";
+    QTest::newRow("a tenth, which no single is") << 0.1f << "0.1";
+    QTest::newRow("negative zero keeps its sign") << -0.0f << "-0";
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("an integer") << -4.0f << "-4";
+    QTest::newRow("double rounding through a double") << 7.038531e-26f << "7.038531e-26";
+    QTest::newRow("the smallest subnormal") << std::numeric_limits<float>::denorm_min() << "1e-45";
+    QTest::newRow("the largest single") << std::numeric_limits<float>::max() << "3.4028235e+38";
+    QTest::newRow("a third") << 1.0f / 3.0f << "0.33333334";
+    QTest::newRow("infinity has none") << std::numeric_limits<float>::infinity() << "";
+    QTest::newRow("nan has none") << std::numeric_limits<float>::quiet_NaN() << "";
+}
+
+void TestNumberText::shouldWriteTheShortestTextThatReadsBack()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(ShortestText(value), text);
+}
+
+void TestNumberText::shouldReadBackEveryShortestTextBitForBit()
+{
+    // Every 4099th bit pattern of the finite singles, of both signs, and the table's singles.
+    QList<float> values;
+    for (std::uint64_t bits = 0; bits < 0x7f800000u; bits += 4099)
+        values << Reference::singleOf(std::uint32_t(bits))
+               << Reference::singleOf(std::uint32_t(bits) | 0x80000000u);
+    for (const QStringList &row : Reference::rows("text"))
+        values << Reference::single(row[1]);
+    for (const float value : values) {
+        const Conversion back = TextToSingle(ShortestText(value), QLocale::c());
+        if (!back || Reference::bitsOf(back.value) != Reference::bitsOf(value))
+            QFAIL(qPrintable(QStringLiteral("%1 is written %2")
+                                 .arg(Reference::hex(value), ShortestText(value))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

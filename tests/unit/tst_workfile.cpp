@@ -371,6 +371,9 @@ void TestWorkFile::shouldRefuseFilesThatCannotBeRead()
     QTemporaryDir dir;
     const QString path = dir.filePath("урок.areaplot");
     if (kind == "dangling link") {
+#ifdef Q_OS_WIN
+        QSKIP("a link on Windows is a shortcut file, which is a file");
+#endif
         QVERIFY(QFile::link(dir.filePath("gone.areaplot"), path));
     } else if (kind == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("урок.areaplot"));
@@ -381,7 +384,7 @@ void TestWorkFile::shouldRefuseFilesThatCannotBeRead()
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         if (QFile(path).open(QIODevice::ReadOnly))
-            QSKIP("this user reads files without the permission (root)");
+            QSKIP("this user reads files without the permission (root, or Windows)");
     }
     const workfile::Reading reading = workfile::readFile(areaplot, path);
     QVERIFY(!reading.work);

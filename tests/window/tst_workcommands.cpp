@@ -422,8 +422,11 @@ void TestWorkCommands::shouldWarnWhyTheWorkWasNotSaved()
     } cases[] = {
         {picture,
          "расширение «.png» — не расширение работы: работа сохраняется в файлы ." + program},
+#ifndef Q_OS_WIN
+        // In the words of the system's error; Windows' come through Qt.
         {dir.filePath("нет/урок." + program),
          "папки «" + QDir::toNativeSeparators(dir.filePath("нет")) + "» нет"},
+#endif
     };
     for (const auto &[path, reason] : cases) {
         MessageCatcher catcher;
