@@ -76,7 +76,9 @@ ReadoutPlace GraphReader::atPointer(QPoint pixel) const
         return coordinates;
     // The abscissas the marker's pixel holds: the samples that land on it, and half a
     // step either side.
-    const auto [curve, sample] = *best;
+    // Named apart rather than bound: clang 14 cannot capture a structured binding.
+    const int curve = best->first;
+    const float *sample = best->second;
     const Curve &f = m_reading->curves[curve].function;
     const auto samePixel = [&](const float *x) {
         return m_map.toPixel(*x, static_cast<float>(f(*x))) ==
