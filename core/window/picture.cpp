@@ -130,6 +130,20 @@ void Picture::keyPressEvent(QKeyEvent *event)
     QFrame::keyPressEvent(event);
 }
 
+bool Picture::event(QEvent *event)
+{
+    // The context menu stands where the readout would: it puts the readout away until the
+    // pointer moves on.
+    if (event->type() == QEvent::ContextMenu) {
+        if (m_pointer)
+            m_putAwayAt = contentsRect().topLeft() + *m_pointer;
+        m_pointer.reset();
+        if (!m_tracing)
+            hideReadout();
+    }
+    return QFrame::event(event);
+}
+
 void Picture::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);

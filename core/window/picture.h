@@ -69,6 +69,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // What reads the last graph's values off the drawing area as it is now.
@@ -95,6 +96,9 @@ private:
     std::optional<ReadoutPlace> m_place;
     // The pointer over the drawing area, in the area's pixels; nullopt while it is away.
     std::optional<QPoint> m_pointer;
+    // Where the pointer stood when a context menu put the readout away: it shows again only
+    // once the pointer moves from there.
+    std::optional<QPoint> m_putAwayAt;
     // The keyboard trace: whether it is on, the curve it follows and its column.
     bool m_tracing = false;
     int m_traceCurve = 0;

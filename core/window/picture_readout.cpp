@@ -9,6 +9,7 @@
 #include "core/drawing/graph.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,6 +110,9 @@ void Picture::readAgain()
 
 void Picture::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_putAwayAt == event->position().toPoint())
+        return;
+    m_putAwayAt.reset();
     const QPoint pixel = event->position().toPoint() - contentsRect().topLeft();
     if (!QRect(QPoint(0, 0), areaSize()).contains(pixel)) {
         leaveEvent(event);

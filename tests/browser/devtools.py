@@ -242,6 +242,8 @@ SPECIAL_KEYS = {
     "Tab": ("Tab", 9), "Enter": ("Enter", 13), "Backspace": ("Backspace", 8),
     "Escape": ("Escape", 27), " ": ("Space", 32), "Home": ("Home", 36), "End": ("End", 35),
     "ArrowDown": ("ArrowDown", 40), "ArrowUp": ("ArrowUp", 38),
+    "ArrowLeft": ("ArrowLeft", 37), "ArrowRight": ("ArrowRight", 39),
+    "PageUp": ("PageUp", 33), "PageDown": ("PageDown", 34),
 }
 
 

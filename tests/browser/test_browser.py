@@ -644,6 +644,8 @@ class BrowserTest(unittest.TestCase):
                     page.canvas_command("Копировать график")
                 else:
                     page.click("Picture1")
+                    # The pointer away again, with its readout: the canvas keeps the focus.
+                    page.chromium.send("Input.dispatchMouseEvent", type="mouseMoved", x=5, y=5)
                     page.page.key("c", CONTROL)
                 time.sleep(0.5)
                 shot = page.screenshot("areaplot-copied-by-%s" % way)
