@@ -8,12 +8,15 @@
 #include "core/drawing/graph.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -39,6 +42,7 @@ private slots:
     void shouldFollowUndoClearAndANewGraphAtOnce();
     void shouldLeaveTheCanvasKeysAndTheBoxesTheirMeaning();
     void shouldKeepTheReadoutOutOfTheCopiedPicture();
+    void shouldPutTheReadoutAwayForTheContextMenu();
     void shouldSitOnTheCurvesDevicePixels();
 };
 
@@ -513,6 +517,35 @@ void TestReadout::shouldKeepTheReadoutOutOfTheCopiedPicture()
         QTest::mouseMove(window->form(), QPoint(2, 2));
         QCOMPARE(shown(*window), screenBefore);
     }
+}
+
+// The context menu stands where the readout was: the readout goes, and comes back once the
+// pointer moves on, not at the place where it was put away.
+void TestReadout::shouldPutTheReadoutAwayForTheContextMenu()
+{
+    const auto window = drawn("areaplot", {"1", "0", "-4", "-1", "2"});
+    QVERIFY(window);
+    Picture *picture = window->picture();
+    const QPoint vertex = *mapOf(picture).toPixel(0.0, -4.0);
+    pointAt(picture, vertex);
+    QVERIFY(readout(picture)->isVisible());
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        menuShown = true;
+        QApplication::activePopupWidget()->close();
+    });
+    const QPoint at = picture->contentsRect().topLeft() + vertex;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+    QApplication::sendEvent(picture, &menu);
+    QTRY_VERIFY(menuShown);
+    QVERIFY(!readout(picture)->isVisible());
+    pointAt(picture, vertex);
+    QVERIFY(!readout(picture)->isVisible());
+    command(*window, "undoGraph")->trigger();
+    QVERIFY(!readout(picture)->isVisible());
+    pointAt(picture, vertex + QPoint(1, 0));
+    QCOMPARE(readout(picture)->text(), "x = 0.02; y = -4.00");
 }
 
 // At any scale factor the marker's middle covers device pixels that the curve painted.
