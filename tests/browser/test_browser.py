@@ -64,7 +64,7 @@ TITLES = {"areaplot": "Площадь под параболой", "crossplot": "
 ACTIVE_TITLE_BAR = (48, 140, 198)
 
 # What both pages opened one after the other may put on the wire, gzipped.
-WIRE_GOAL = 4_000_000
+WIRE_GOAL = 3_000_000
 
 options = None
 
@@ -836,7 +836,11 @@ class PageFolderTest(unittest.TestCase):
         self.assertIsNotNone(found, amount)
         self.assertEqual(found.group(2), ("%.1f" % (total / 1e6)).replace(".", ","))
         self.assertEqual(found.group(1), ("%.1f" % (value / 1e6)).replace(".", ","))
+        # The bar counts what crosses the wire: the compressed module the server sent.
+        module = os.path.join(options.folder, "calculusplots.wasm")
+        self.assertIn(total, [os.path.getsize(module + suffix) for suffix in (".br", ".gz")])
         chromium.wait_for("document.body.dataset.state === 'running'", timeout=120)
+        self.assertEqual(chromium.evaluate("document.getElementById('progress').value"), total)
 
     def test_failed_download_says_so_and_retries(self):
         server = self.serve()
