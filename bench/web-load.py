@@ -8,10 +8,13 @@ For each run, in a fresh browser profile: areaplot's page cold, then crossplot's
 browser (its module already there), then areaplot's again (everything kept), and crossplot's
 cold in another fresh profile. "Usable" is when the page says its program runs and the
 browser has painted two frames since. The bytes are all that the server sent, the service
-worker's keeping of the folder included. Prints a Markdown table of the medians.
+worker's keeping of the folder included. Several folders (a build before and after a
+change) and several encodings are measured side by side: each run visits every folder with
+every encoding in turn, so that the machine's load falls on all alike. Prints, for each
+folder, the module's size as it is and compressed, and a Markdown table of the medians.
 
-usage: python3 bench/web-load.py --folder build-web/web [--encoding br|gzip|none]
-           [--runs 3] [--megabits 20] [--latency 40]
+usage: python3 bench/web-load.py --folder build-web/web [--folder OTHER...]
+           [--encoding gzip --encoding br|none] [--runs 3] [--megabits 20] [--latency 40]
 """
 
 import argparse
@@ -87,31 +90,53 @@ def run_once(options, server):
     return results
 
 
+ENCODINGS = {"br": ("br", "gzip"), "gzip": ("gzip",), "none": ()}
+
+
+def module_sizes(folder):
+    """The module's bytes as it is, and as its .gz and .br copies hold it."""
+    module = os.path.join(folder, "calculusplots.wasm")
+    return [os.path.getsize(module + suffix) if os.path.exists(module + suffix) else None
+            for suffix in ("", ".gz", ".br")]
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--folder", required=True)
-    parser.add_argument("--encoding", choices=("br", "gzip", "none"), default="gzip")
+    parser.add_argument("--folder", action="append", required=True)
+    parser.add_argument("--encoding", action="append", choices=tuple(ENCODINGS))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--megabits", type=float, default=20)
     parser.add_argument("--latency", type=float, default=40)
     options = parser.parse_args()
-    encodings = {"br": ("br", "gzip"), "gzip": ("gzip",), "none": ()}[options.encoding]
-    runs = []
+    encodings = options.encoding or ["gzip"]
+    runs = {(folder, encoding): [] for folder in options.folder for encoding in encodings}
     for _ in range(options.runs):
-        server = Server(options.folder, encodings=encodings)
-        try:
-            runs.append(run_once(options, server))
-        finally:
-            server.close()
-    print("%s, %s, %g Mbit/s and %g ms, median of %d runs:\n"
-          % (options.folder, options.encoding, options.megabits, options.latency, options.runs))
-    print("| visit | usable after | on the wire |")
-    print("| --- | --- | --- |")
-    for name in runs[0]:
-        times = [r[name][0] for r in runs if r[name][0] is not None]
-        sizes = [r[name][1] for r in runs]
-        shown = "%.2f s" % statistics.median(times) if times else ""
-        print("| %s | %s | %.2f MB |" % (name, shown, statistics.median(sizes) / 1e6))
+        for folder, encoding in runs:
+            server = Server(folder, encodings=ENCODINGS[encoding])
+            try:
+                runs[folder, encoding].append(run_once(options, server))
+            finally:
+                server.close()
+    print("%g Mbit/s and %g ms, median of %d runs side by side\n"
+          % (options.megabits, options.latency, options.runs))
+    for folder in options.folder:
+        size, gzipped, brotli = module_sizes(folder)
+        print("%s: module %.2f MB, %s gzip, %s brotli\n" % (
+            folder, size / 1e6, "%.2f MB" % (gzipped / 1e6) if gzipped else "no",
+            "%.2f MB" % (brotli / 1e6) if brotli else "no"))
+        print("| visit | " + " | ".join("%s: usable after | on the wire" % e for e in encodings)
+              + " |")
+        print("| --- |" + " --- | --- |" * len(encodings))
+        for name in runs[folder, encodings[0]][0]:
+            cells = []
+            for encoding in encodings:
+                results = runs[folder, encoding]
+                times = [r[name][0] for r in results if r[name][0] is not None]
+                sizes = [r[name][1] for r in results]
+                cells.append("%.2f s" % statistics.median(times) if times else "")
+                cells.append("%.2f MB" % (statistics.median(sizes) / 1e6))
+            print("| %s | %s |" % (name, " | ".join(cells)))
+        print()
 
 
 if __name__ == "__main__":

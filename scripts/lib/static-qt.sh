@@ -47,6 +47,28 @@ static_qt_options_web=(
     -no-feature-xml -no-zstd
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     -no-feature-jpeg
+    # What the windows, their warnings, menus and dialogs never reach, left out of Qt, so
+    # that the module carries none of it (each checked by the browser tests): the widgets
+    # the programs do not show, style sheets, graphics views, gestures and What's This;
+    # rich text read from HTML or Markdown and ODF written; the image formats beyond PNG,
+    # SVG and the styles' XPM; the MIME database, floating-point rasterising, tablets and
+    # the calendars beyond the Gregorian.
+    -no-feature-style-stylesheet -no-feature-graphicsview -no-feature-gestures
+    -no-feature-scroller -no-feature-whatsthis -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-calendarwidget -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-wizard -no-feature-errormessage
+    -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-splashscreen
+    -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
+    -no-feature-fontcombobox -no-feature-commandlinkbutton -no-feature-toolbox
+    -no-feature-tabwidget -no-feature-columnview -no-feature-undoview
+    -no-feature-datawidgetmapper -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-listwidget
+    -no-feature-texthtmlparser -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-textodfwriter
+    -no-feature-gif -no-feature-ico -no-feature-movie -no-feature-imageformat_bmp
+    -no-feature-imageformat_ppm
+    -no-feature-mimetype-database -no-feature-raster-fp -no-feature-tabletevent
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
 )
 
 # The versions of what the target's Qt is built with, one a line.

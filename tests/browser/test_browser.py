@@ -66,7 +66,35 @@ TITLES = {"areaplot": "Площадь под параболой", "crossplot": "
 ACTIVE_TITLE_BAR = (48, 140, 198)
 
 # What both pages opened one after the other may put on the wire, gzipped.
-WIRE_GOAL = 4_000_000
+WIRE_GOAL = 3_000_000
+
+# What a screen reader finds of each window, by the names the desktop gives its controls:
+# the input boxes in the keyboard's order, the buttons by their captions, the result box.
+ACCESSIBLE_BOXES = {
+    "areaplot": ["коэффициент a", "коэффициент b", "коэффициент c", "нижняя граница x0",
+                 "верхняя граница xn"],
+    "crossplot": ["коэффициент a", "коэффициент b", "коэффициент c", "коэффициент k",
+                  "коэффициент m"],
+}
+ACCESSIBLE_BUTTONS = ["Построить график", "Вычислить площадь", "ВЫХОД"]
+RESULT_BOX = "площадь фигуры"
+CANVAS = "График"
+EMPTY_GRAPH = "Пусто: введите коэффициенты и нажмите «Построить график»."
+# A figure typed into each program's boxes, and what the canvas then says (as the desktop's
+# AT-SPI test has it).
+FIGURES = {
+    "areaplot": (["1", "-2", "1", "0", "2.5"],
+                 "Оси x от -5 до 5 и y от -8 до 8. "
+                 "Парабола f(x) = a·x² + b·x + c, где a = 1, b = -2, c = 1. "
+                 "Красные вертикальные линии отмечают границы интегрирования x0 = 0 и "
+                 "xn = 2.5."),
+    "crossplot": (["1", "0", "0", "0", "4"],
+                  "Оси x от -5 до 5 и y от -8 до 8. "
+                  "Парабола f(x) = a·x² + b·x + c, где a = 1, b = 0, c = 0. "
+                  "Прямая g(x) = k·x + m, где k = 0, m = 4. "
+                  "Прямая и парабола пересекаются в точках x1 = -2 и x2 = 2, "
+                  "отмеченных красными вертикальными линиями."),
+}
 
 options = None
 
@@ -890,6 +918,190 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(dropped.state(), "running")
 
 
+class ScreenReader:
+    """A page as a screen reader meets it: Chromium's accessibility tree, read whole through
+    DevTools, and its items used as a screen reader's browse mode uses them."""
+
+    def __init__(self, chromium):
+        self.chromium = chromium
+        chromium.send("DOM.enable")
+        chromium.send("Accessibility.enable")
+
+    def tree(self):
+        """The items a screen reader sees: those Chromium does not ignore, each a dict of
+        role, name, value, description, its properties, the text of what it holds, and the
+        page node it stands for."""
+        nodes = self.chromium.send("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def text(node):
+            if node.get("ignored"):
+                return ""
+            if node.get("role", {}).get("value") == "StaticText":
+                return node.get("name", {}).get("value", "")
+            return "".join(text(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+        items = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            items.append({
+                "role": node.get("role", {}).get("value"),
+                "name": node.get("name", {}).get("value", ""),
+                "value": node.get("value", {}).get("value", ""),
+                "description": node.get("description", {}).get("value", ""),
+                "properties": {p["name"]: p["value"].get("value")
+                               for p in node.get("properties", [])},
+                "text": text(node),
+                "node": node.get("backendDOMNodeId"),
+            })
+        return items
+
+    def find(self, role, name=None, items=None):
+        found = [i for i in (items or self.tree()) if i["role"] == role and
+                 (name is None or i["name"] == name)]
+        return found
+
+    def one(self, role, name=None, items=None):
+        found = self.find(role, name, items)
+        assert len(found) == 1, "%d items %s %r in %r" % (len(found), role, name, [
+            (i["role"], i["name"]) for i in (items or self.tree())])
+        return found[0]
+
+    def call(self, item, function):
+        """Calls function(this) on the page node an item stands for."""
+        remote = self.chromium.send("DOM.resolveNode", backendNodeId=item["node"])
+        return self.chromium.send("Runtime.callFunctionOn", objectId=remote["object"]["objectId"],
+                                  functionDeclaration=function, returnByValue=True)
+
+    def type_into(self, item, text):
+        """Focuses an editable item, selects what it holds and types text over it, as keys
+        typed in a screen reader's forms mode reach the box."""
+        self.chromium.send("DOM.focus", backendNodeId=item["node"])
+        self.call(item, "function() { this.select(); }")
+        self.chromium.send("Input.insertText", text=text)
+
+    def press(self, item):
+        """A button's default action, as a screen reader does it."""
+        self.chromium.send("DOM.focus", backendNodeId=item["node"])
+        self.call(item, "function() { this.click(); }")
+        time.sleep(0.3)
+
+    def heard(self, items=None):
+        """What the page's live region last said."""
+        return self.one("status", items=items)["text"].strip(" \u00a0")
+
+
+class AccessibilityTest(unittest.TestCase):
+    """Both pages as a screen reader in Chromium reads and uses them."""
+
+    @classmethod
+    def setUpClass(cls):
+        os.makedirs(options.screenshots, exist_ok=True)
+        cls.server = Server(options.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def open(self, program):
+        page = open_page(self, self.server, program)
+        return page, ScreenReader(page.chromium)
+
+    def test_every_item_is_found_with_its_name(self):
+        for program in LAYOUTS:
+            with self.subTest(program=program):
+                page, reader = self.open(program)
+                items = reader.tree()
+                for name in ACCESSIBLE_BOXES[program]:
+                    box = reader.one("textbox", name, items)
+                    self.assertNotEqual(box["properties"].get("readonly"), True, name)
+                    self.assertEqual(box["properties"].get("editable"), "plaintext", name)
+                for caption in ACCESSIBLE_BUTTONS:
+                    reader.one("button", caption, items)
+                result = reader.one("textbox", RESULT_BOX, items)
+                self.assertEqual(result["properties"].get("readonly"), True)
+                canvas = reader.one("image", CANVAS, items)
+                self.assertEqual(canvas["description"], EMPTY_GRAPH)
+                # The boxes show what the window's boxes hold.
+                page.set_box("Text2", "7")
+                time.sleep(0.2)
+                self.assertEqual(reader.one("textbox", ACCESSIBLE_BOXES[program][1])["value"],
+                                 "7")
+
+    def test_area_typed_through_the_tree_is_heard(self):
+        rows = {"areaplot": (reference_rows("integral")[0], 4),
+                "crossplot": (reference_rows("meeting")[0], 8)}
+        for program in LAYOUTS:
+            with self.subTest(program=program):
+                page, reader = self.open(program)
+                # The figure whose description the desktop's test knows: drawn, it is said.
+                typed, description = FIGURES[program]
+                for name, text in zip(ACCESSIBLE_BOXES[program], typed):
+                    reader.type_into(reader.one("textbox", name), text)
+                reader.press(reader.one("button", "Построить график"))
+                items = reader.tree()
+                self.assertEqual(reader.one("image", CANVAS, items)["description"], description)
+                self.assertEqual(reader.heard(items), description)
+                # Drawn again, it is said again.
+                reader.call(reader.one("status"), "function() { this.textContent = ''; }")
+                reader.press(reader.one("button", "Построить график"))
+                self.assertEqual(reader.heard(), description)
+                # A reference row's area, typed and asked for through the tree alone.
+                row, column = rows[program]
+                for name, text in zip(ACCESSIBLE_BOXES[program], row[1].split(" ")):
+                    reader.type_into(reader.one("textbox", name), text)
+                reader.press(reader.one("button", "Построить график"))
+                reader.press(reader.one("button", "Вычислить площадь"))
+                expected = unquote(row[column])
+                items = reader.tree()
+                self.assertEqual(reader.one("textbox", RESULT_BOX, items)["value"], expected)
+                self.assertEqual(reader.heard(items), "%s: %s" % (RESULT_BOX, expected.strip()))
+                # The window's own result box shows the same.
+                self.assertEqual(page.result(), expected)
+                self.assertEqual(page.state(), "running")
+
+    def test_warning_is_an_alert_dialog_with_its_button(self):
+        page, reader = self.open("areaplot")
+        names = ACCESSIBLE_BOXES["areaplot"]
+        for name, text in zip(names, ["1", "0", "-4", "1", "2x"]):
+            reader.type_into(reader.one("textbox", name), text)
+        reader.press(reader.one("button", "Построить график"))
+        items = reader.tree()
+        dialog = reader.one("alertdialog", items=items)
+        # Its title names it, its text says what is wrong, as the window's warning does.
+        self.assertEqual(dialog["name"], "Ошибка ввода")
+        self.assertEqual(dialog["description"],
+                         "В поле xn не число: «2x». Введите число, например 1.5 или -2.")
+        # Under the warning the window's items are out of reach.
+        self.assertEqual(reader.find("textbox", names[0], items), [])
+        # The dialog has the keyboard, and «ОК» closes it.
+        ok = reader.one("button", "ОК", items)
+        self.assertTrue(ok["properties"].get("focused"), "«ОК» does not have the keyboard")
+        reader.press(ok)
+        items = reader.tree()
+        self.assertEqual(reader.find("alertdialog", items=items), [])
+        # Back in the box the warning named, with its text selected to be typed over.
+        box = reader.one("textbox", names[4], items)
+        self.assertTrue(box["properties"].get("focused"), "the box named lost the keyboard")
+        self.assertEqual(page.chromium.evaluate(
+            "(e => e.value.substring(e.selectionStart, e.selectionEnd))(document.activeElement)"),
+            "2x")
+        page.page.type("2")
+        reader.press(reader.one("button", "Построить график"))
+        reader.press(reader.one("button", "Вычислить площадь"))
+        self.assertTrue(reader.one("textbox", RESULT_BOX)["value"])
+        # A warning the canvas's user meets is found too, and Enter in Qt's dialog closes it.
+        page.set_box("Text5", "2y")
+        page.click("Command1")
+        time.sleep(0.3)
+        reader.one("alertdialog")
+        page.page.key("Enter")
+        time.sleep(0.3)
+        self.assertEqual(reader.find("alertdialog"), [])
+        self.assertEqual(page.state(), "running")
+
+
 def custom_section(name, payload):
     """A WebAssembly custom section, which changes a module's bytes and nothing it does."""
     def leb(n):
@@ -978,7 +1190,11 @@ class PageFolderTest(unittest.TestCase):
         self.assertIsNotNone(found, amount)
         self.assertEqual(found.group(2), ("%.1f" % (total / 1e6)).replace(".", ","))
         self.assertEqual(found.group(1), ("%.1f" % (value / 1e6)).replace(".", ","))
+        # The bar counts what crosses the wire: the compressed module the server sent.
+        module = os.path.join(options.folder, "calculusplots.wasm")
+        self.assertIn(total, [os.path.getsize(module + suffix) for suffix in (".br", ".gz")])
         chromium.wait_for("document.body.dataset.state === 'running'", timeout=120)
+        self.assertEqual(chromium.evaluate("document.getElementById('progress').value"), total)
 
     def test_failed_download_says_so_and_retries(self):
         server = self.serve()
