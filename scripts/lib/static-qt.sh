@@ -52,7 +52,7 @@ static_qt_options_web=(
     # the programs do not show, style sheets, graphics views, gestures and What's This;
     # rich text read from HTML or Markdown and ODF written; the image formats beyond PNG,
     # SVG and the styles' XPM; the MIME database, floating-point rasterising, tablets and
-    # the calendars beyond the Gregorian.
+    # the calendars beyond the Gregorian; and SHA-3 unrolled for speed (93 kB of code).
     -no-feature-style-stylesheet -no-feature-graphicsview -no-feature-gestures
     -no-feature-scroller -no-feature-whatsthis -no-feature-mdiarea -no-feature-dockwidget
     -no-feature-calendarwidget -no-feature-colordialog
@@ -69,6 +69,7 @@ static_qt_options_web=(
     -no-feature-imageformat_ppm
     -no-feature-mimetype-database -no-feature-raster-fp -no-feature-tabletevent
     -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -no-feature-sha3-fast
 )
 
 # The versions of what the target's Qt is built with, one a line.
