@@ -105,7 +105,7 @@ GraphDocument::firstUnshadable(const std::vector<KeptGraph> &graphs) const
     return std::nullopt;
 }
 
-void GraphDocument::replace(const std::vector<KeptGraph> &graphs,
+void GraphDocument::replaceGraphs(const std::vector<KeptGraph> &graphs,
                             const std::function<void(std::size_t drawn)> &progress)
 {
     Q_ASSERT(m_maker);

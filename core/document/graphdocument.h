@@ -91,7 +91,7 @@ public:
 
     /// The number, counted from 1, of the first of graphs that is marked shaded but whose
     /// figure the area command would not shade, as it shows no area; nullopt when there is
-    /// none, and replace() takes them.
+    /// none, and replaceGraphs() takes them.
     std::optional<std::size_t> firstUnshadable(const std::vector<KeptGraph> &graphs) const;
 
     /// Replaces every kept graph with graphs, drawn oldest first over a blank picture, each
@@ -99,7 +99,7 @@ public:
     /// drew them: the picture is the one they drew, pixel for pixel. progress hears how many
     /// are drawn after each. Signals once, as one change. Graphs must all be shadable
     /// (firstUnshadable()).
-    void replace(const std::vector<KeptGraph> &graphs,
+    void replaceGraphs(const std::vector<KeptGraph> &graphs,
                  const std::function<void(std::size_t drawn)> &progress = {});
 
 signals:
