@@ -39,7 +39,7 @@ work_file() {
 probe=$files/probe.${programs[0]}
 work_file "${programs[0]}" >"$probe"
 status=0
-said=$(QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/${programs[0]}" "$probe" 2>&1) || status=$?
+said=$(QT_QPA_PLATFORM=offscreen timeout $((5 * ${TEST_TIMEOUT_SCALE:-1})) "$prefix/bin/${programs[0]}" "$probe" 2>&1) || status=$?
 if [ "$status" -eq 2 ] && grep -q 'unexpected argument' <<<"$said"; then
     echo "skipped: ${programs[0]} takes no file on its command line yet ($said)"
     exit 77
@@ -53,11 +53,13 @@ running() {
     done
     return 0
 }
-# Waits up to 10 seconds for one installed PROGRAM to run with a visible main window (its
-# largest); prints "PID WINDOW".
+# Under an emulator of another processor everything takes several times as long.
+scale=${TEST_TIMEOUT_SCALE:-1}
+# Waits up to 10 seconds (times the scale) for one installed PROGRAM to run with a visible
+# main window (its largest); prints "PID WINDOW".
 wait_for_program() {
     local pid='' window=''
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * scale))); do
         pid=$(running "$1" | head -n 1)
         if [ -n "$pid" ]; then
             window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | while read -r id; do
@@ -69,7 +71,7 @@ wait_for_program() {
         sleep 0.1
     done
     [ -n "$window" ] || return 1
-    sleep 1 # the file's graphs drawn
+    sleep "$scale" # the file's graphs drawn
     echo "$pid $window"
 }
 # The canvas of WINDOW, into the file SHOT.
