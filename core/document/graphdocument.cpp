@@ -106,7 +106,7 @@ GraphDocument::firstUnshadable(const std::vector<KeptGraph> &graphs) const
 }
 
 void GraphDocument::replaceGraphs(const std::vector<KeptGraph> &graphs,
-                            const std::function<void(std::size_t drawn)> &progress)
+                                  const std::function<void(std::size_t drawn)> &progress)
 {
     Q_ASSERT(m_maker);
     emit aboutToChange();

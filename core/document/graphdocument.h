@@ -100,7 +100,7 @@ public:
     /// are drawn after each. Signals once, as one change. Graphs must all be shadable
     /// (firstUnshadable()).
     void replaceGraphs(const std::vector<KeptGraph> &graphs,
-                 const std::function<void(std::size_t drawn)> &progress = {});
+                       const std::function<void(std::size_t drawn)> &progress = {});
 
 signals:
     /// The picture is about to change: the canvas that shows it says its drawing area now.

@@ -179,8 +179,8 @@ void CanvasCommands::openReading(const workfile::Reading &reading, const QString
             // Many graphs take a while to draw: the busy cursor, then the progress.
             GraphWork busy(m_window, work.graphs.size(), false);
             const graphexport::Progress progress = busy.progress();
-            m_document->replaceGraphs(work.graphs,
-                                [&](std::size_t drawn) { progress(drawn, work.graphs.size()); });
+            m_document->replaceGraphs(
+                work.graphs, [&](std::size_t drawn) { progress(drawn, work.graphs.size()); });
         }
         for (std::size_t i = 0; i < m_inputs.size(); ++i)
             m_inputs[i]->setText(work.boxes.value(qsizetype(i)));
