@@ -17,7 +17,9 @@ include(EmbeddedAssets)
 embedded_fonts(browser_fonts browser)
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 find_program(PYTHON3_FOR_FONTS python3 HINTS /usr/bin REQUIRED)
-find_program(GZIP gzip REQUIRED)
+# The .gz copies are made by pigz's zopfli mode (-11): a standard gzip stream some 5 % smaller
+# than gzip -9 makes of the module, which is most of what a page's first visit downloads.
+find_program(GZIP pigz REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 
 file(GLOB_RECURSE browser_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/*.cpp)

@@ -46,11 +46,11 @@ log=$build/web.log
 . "$root/scripts/lib/static-qt.sh"
 
 # What the programs' own build needs (the host's Qt tools among it), then emscripten and
-# what building Qt for it takes, fonttools to subset the fonts, gzip and brotli for the
+# what building Qt for it takes, fonttools to subset the fonts, pigz and brotli for the
 # folder's compressed copies; for the tests also headless Chromium, its DevTools client,
 # ImageMagick and clang's fuzzer.
 step "installing what the build needs (scripts/setup.sh)" bash "$root/scripts/setup.sh" "${setup_args[@]}"
-packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils fonttools brotli gzip)
+packages=(emscripten binaryen lld-14 nodejs ninja-build perl dpkg-dev xz-utils fonttools brotli pigz)
 $test && packages+=(chromium python3-websocket imagemagick clang libclang-rt-dev)
 to_install=$(apt_missing "${packages[@]}" | tr '\n' ' ')
 if [ -n "$to_install" ]; then
@@ -86,7 +86,7 @@ sizes() {
     local wasm
     for wasm in "$build"/web/*.wasm; do
         printf '%s %.1f MB (%.1f MB gzipped) ' "$(basename "$wasm")" \
-            "$(($(stat -c %s "$wasm") / 1000))e-3" "$(($(gzip -9 -c "$wasm" | wc -c) / 1000))e-3"
+            "$(($(stat -c %s "$wasm") / 1000))e-3" "$(($(stat -c %s "$wasm.gz") / 1000))e-3"
     done
 }
 

@@ -46,7 +46,8 @@ endforeach()
 configure_file(${web_source}/sw.js ${folder}/sw.js @ONLY)
 
 # Compressed copies for a server that sends them in place of the file (nginx's gzip_static,
-# Apache's MultiViews): gzip for every browser, brotli for those that take it.
+# Apache's MultiViews): gzip for every browser, made by pigz's zopfli mode, and brotli for
+# those that take it.
 set(compressible ${shipped} sw.js)
 foreach(program ${programs})
     list(APPEND compressible ${program}.html ${program}.webmanifest)
@@ -54,7 +55,7 @@ endforeach()
 list(FILTER compressible EXCLUDE REGEX "\\.png$")
 foreach(name ${compressible})
     set(file ${folder}/${name})
-    execute_process(COMMAND ${gzip} -9 -n -c ${file} OUTPUT_FILE ${file}.gz
+    execute_process(COMMAND ${gzip} -11 -n -c ${file} OUTPUT_FILE ${file}.gz
         RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "publish: gzip failed on ${file}")
