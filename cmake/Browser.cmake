@@ -19,7 +19,7 @@ find_program(PYFTSUBSET pyftsubset REQUIRED)
 find_program(PYTHON3_FOR_FONTS python3 HINTS /usr/bin REQUIRED)
 # The .gz copies are made by pigz's zopfli mode (-11): a standard gzip stream some 5 % smaller
 # than gzip -9 makes of the module, which is most of what a page's first visit downloads.
-find_program(GZIP pigz REQUIRED)
+find_program(PIGZ pigz REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 
 file(GLOB_RECURSE browser_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/*.cpp)
@@ -123,7 +123,7 @@ set(publish_script ${PROJECT_BINARY_DIR}/publish-web.cmake)
 set(publish_settings "# Written by cmake/Browser.cmake: cmake -D folder=DIR -P ${publish_script}\n")
 string(APPEND publish_settings "set(web_source \"${web_source}\")\nset(module ${module})\n")
 string(APPEND publish_settings "set(programs ${PLOT_PROGRAMS})\n")
-string(APPEND publish_settings "set(gzip \"${GZIP}\")\nset(brotli \"${BROTLI}\")\n")
+string(APPEND publish_settings "set(gzip \"${PIGZ}\")\nset(brotli \"${BROTLI}\")\n")
 # Each program's line on the index: its Russian name and the summary in its folder's
 # data/web-summary.html.
 set(program_items)
