@@ -8,11 +8,12 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Qt 6 (qt6-base-dev brings the platform
-# plugins and printing, qt6-svg-dev the SVG writer for saving graphs), Qt's own Russian texts
-# and the fonts the windows ask for or fall back to.
+# plugins and printing, qt6-svg-dev the SVG writer for saving graphs), zlib's headers for
+# unpacking a link's work, Qt's own Russian texts and the fonts the windows ask for or fall
+# back to.
 run_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev qt6-translations-l10n
     fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-dejavu-core
 )
 # Testing: a private X server and the tools that drive and photograph the windows, the

@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace worklink {
 
 namespace {
@@ -58,6 +60,9 @@ workfile::Reading read(const workfile::Format &format, QStringView text)
         return refused(QStringLiteral("в ссылке нет работы программы %1").arg(format.program));
     }
     text = text.sliced(prefix.size());
+    // A fragment longer than the largest work file's, packed, is refused unread.
+    if (text.size() > 2 * workfile::largestFileSize(format))
+        return refused(QStringLiteral("в ссылке больше, чем в самом большом файле работы"));
     // Anything outside the URL-safe alphabet was added or changed on the way.
     const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
         text.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
@@ -68,8 +73,14 @@ workfile::Reading read(const workfile::Format &format, QStringView text)
     const quint32 unpacked = qFromBigEndian<quint32>(decoded.decoded.constData());
     if (qint64(unpacked) > workfile::largestFileSize(format))
         return refused(QStringLiteral("в ссылке больше, чем в самом большом файле работы"));
-    const QByteArray data = qUncompress(decoded.decoded);
-    if (data.isEmpty() || data.size() != qsizetype(unpacked))
+    // Unpacked into exactly that many bytes: a stream that holds more is refused as it
+    // overflows them, where qUncompress() would grow its buffer until the stream ends.
+    QByteArray data(qsizetype(unpacked), Qt::Uninitialized);
+    uLongf length = unpacked;
+    const int status = uncompress(reinterpret_cast<Bytef *>(data.data()), &length,
+                                  reinterpret_cast<const Bytef *>(decoded.decoded.constData()) + 4,
+                                  uLong(decoded.decoded.size() - 4));
+    if (status != Z_OK || length != unpacked || unpacked == 0)
         return refused(cutShort());
     return workfile::read(format, data);
 }

@@ -19,6 +19,7 @@ private slots:
     void shouldRefuse_data();
     void shouldRefuse();
     void shouldRefuseALinkLargerThanAnyWorkUnpacked();
+    void shouldRefuseALinkHoldingMoreThanItSays();
 };
 
 namespace {
@@ -126,6 +127,20 @@ void TestWorkLink::shouldRefuseALinkLargerThanAnyWorkUnpacked()
     const workfile::Reading reading = worklink::read(areaplot, fragment);
     QVERIFY(!reading.work);
     QCOMPARE(reading.refusal, "в ссылке больше, чем в самом большом файле работы");
+}
+
+void TestWorkLink::shouldRefuseALinkHoldingMoreThanItSays()
+{
+    // Ten megabytes of zeros pack into ten kilobytes: a link that says they unpack to a
+    // thousand bytes is refused at the thousand and first.
+    QByteArray packed = qCompress(QByteArray(10 << 20, '0'), 9);
+    qToBigEndian<quint32>(1000u, packed.data());
+    const QString fragment =
+        "w1." + QString::fromLatin1(packed.toBase64(QByteArray::Base64UrlEncoding |
+                                                    QByteArray::OmitTrailingEquals));
+    const workfile::Reading reading = worklink::read(areaplot, fragment);
+    QVERIFY(!reading.work);
+    QVERIFY2(reading.refusal.startsWith("ссылка оборвана"), qPrintable(reading.refusal));
 }
 
 QTEST_GUILESS_MAIN(TestWorkLink)
