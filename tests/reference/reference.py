@@ -790,8 +790,9 @@ PARABOLA, LINE, BOTH = 1, 2, 3
 
 
 def parabola_roots(a, b, c):
-    """Where a·x² + b·x + c is zero, smallest first: (−b ∓ √D)/(a + a) with
-    D = b² − (a·4)·c in double; −c/b for a = 0; the ordinate of each is 0."""
+    """Where a·x² + b·x + c is zero, smallest first, in double with D = b² − (a·4)·c:
+    q = −(b + √D·sign b)/2, the roots q/a and c/q (no digits lost to cancellation); −c/b for
+    a = 0; the ordinate of each is 0."""
     if a.is_zero():
         if b.is_zero():
             return []
@@ -801,10 +802,13 @@ def parabola_roots(a, b, c):
         if d.infinite or (d.negative and not d.is_zero()):
             return []
         s = square_root(d)
-        twice_a = add(a, a)
-        roots = [single(div(sub(neg(b), s), twice_a))]
-        if not d.is_zero():
-            roots.append(single(div(add(neg(b), s), twice_a)))
+        q = div(neg(add(b, neg(s) if b.value < 0 else s)), TWO)
+        if q.is_zero():
+            roots = [Num(0)]
+        else:
+            roots = [single(div(q, a))]
+            if not d.is_zero():
+                roots.append(single(div(c, q)))
     roots = sorted((r for r in roots if not r.infinite), key=lambda r: r.value)
     if len(roots) == 2 and roots[0].value == roots[1].value:
         roots.pop()
@@ -812,11 +816,13 @@ def parabola_roots(a, b, c):
 
 
 def parabola_vertex(a, b, c):
-    """(−b/(a + a), c − b²/(a·4)) in double; None for a = 0 or beyond the single range."""
+    """(−b/(a + a), −D/(a·4)) in double, D = b² − (a·4)·c; None for a = 0 or beyond the
+    single range."""
     if a.is_zero():
         return None
     x = single(div(neg(b), add(a, a)))
-    y = single(sub(c, div(power(b, 2), mul(a, FOUR))))
+    d = sub(power(b, 2), mul(mul(a, FOUR), c))
+    y = single(div(neg(d), mul(a, FOUR)))
     return None if x.infinite or y.infinite else (x, y)
 
 
@@ -895,6 +901,9 @@ POINT_GRAPHS = [
     ("areaplot", "vertex with thirds", "3 1 -1 0 1"),
     # D = 10⁶ − 0.004: as a single it is 10⁶, and the small root would come out 0.
     ("areaplot", "small root, the discriminant kept in double", "1 1000 0.001 -1 2"),
+    # The textbook (−b + √D)/(2a) cancels here: -9.999994e-07 and -1.000008e-06 for -1e-06.
+    ("areaplot", "small root beside a large one", "1 10000 0.01 -1 1"),
+    ("areaplot", "small root, b a million", "1 1000000 1 -1 1"),
     ("crossplot", "meeting twice", "1 0 0 0 4"),
     ("crossplot", "meeting twice, downward", "-1 0 4 0 0"),
     ("crossplot", "meeting once at a = 0", "0 1 2 -1 0"),
