@@ -6,8 +6,7 @@
 # must start the installed program of the file's type with the file, whose name holds a
 # blank and Cyrillic letters, as its one argument, and the canvas must then be, pixel for
 # pixel, the canvas of `PROGRAM FILE` started from a terminal, and not the empty canvas of
-# `PROGRAM`. Runs in a real window under its own Xvfb. Skipped (77) while the programs take
-# no file on their command line.
+# `PROGRAM`. Runs in a real window under its own Xvfb.
 # usage: doubleclick.sh WINDOWGEOMETRY BUILD_DIR   (PLOT_PROGRAMS: the programs)
 set -euo pipefail
 geometry=$1 build=$2
@@ -34,16 +33,6 @@ work_file() {
     printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n' "$1" "$last"
     printf '        {%s, "shaded": false},\n        {%s, "shaded": true}\n    ]\n}\n' "$first" "$last"
 }
-
-# The programs open a file given on their command line, or the test waits for them to.
-probe=$files/probe.${programs[0]}
-work_file "${programs[0]}" >"$probe"
-status=0
-said=$(QT_QPA_PLATFORM=offscreen timeout $((5 * ${TEST_TIMEOUT_SCALE:-1})) "$prefix/bin/${programs[0]}" "$probe" 2>&1) || status=$?
-if [ "$status" -eq 2 ] && grep -q 'unexpected argument' <<<"$said"; then
-    echo "skipped: ${programs[0]} takes no file on its command line yet ($said)"
-    exit 77
-fi
 
 # The process ids of the installed PROGRAM that are running.
 running() {

@@ -10,9 +10,8 @@
 #   check_double_click PROGRAM WINDOWGEOMETRY.exe FOLDER
 #                                   a work file opened through its association (as by a
 #                                   double click in Explorer) shows, pixel for pixel, the
-#                                   canvas of PROGRAM.exe FILE, which is not the empty one;
-#                                   skipped while the program takes no file (needs an X
-#                                   server)
+#                                   canvas of PROGRAM.exe FILE, which is not the empty one
+#                                   (needs an X server)
 #   take_extension HIVE EXT PROGID  another program takes EXT, as its installer would
 #   check_associations_gone HIVE EXT PROGID
 #                                   the uninstaller took out what the installer wrote, and
@@ -134,7 +133,7 @@ windows_end() {
 
 check_double_click() {
     local program=$1 geometry=$2 folder=$3 exe="$installed_bin\\$1.exe"
-    local file="$folder/Урок 1.$program" windows_file status=0 said area pid shot
+    local file="$folder/Урок 1.$program" windows_file area pid shot
     # Two graphs, the second shaded and in the boxes.
     local first='"a": "-0.5", "b": "1", "c": "3", "x0": "-4", "xn": "0.1"'
     local last='"a": "1", "b": "0", "c": "-4", "x0": "-2", "xn": "2"'
@@ -145,11 +144,6 @@ check_double_click() {
     printf '{\n    "format": "%s",\n    "version": 1,\n    "boxes": {%s},\n    "graphs": [\n        {%s, "shaded": false},\n        {%s, "shaded": true}\n    ]\n}\n' \
         "$program" "$last" "$first" "$last" >"$file"
     windows_file=$(winepath -w "$file" 2>/dev/null)
-    said=$(timeout 8 wine "$exe" "$windows_file" 2>&1 </dev/null) || status=$?
-    if [ "$status" -eq 2 ] && grep -q 'unexpected argument' <<<"$said"; then
-        echo "$program: the double click's check skipped, the program takes no file on its command line yet"
-        return 0
-    fi
     area=$(wine "$geometry" "$program" 2>/dev/null | tr -d '\r' | awk '$1 == "Picture1.area"')
     # wine runs a program in its own process; start hands the file to Windows' shell, which
     # starts the program of the file's association, found here by the file's unique path.
