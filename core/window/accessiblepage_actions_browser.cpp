@@ -104,7 +104,8 @@ void AccessiblePage::dialogButtonClicked(int button)
 
 void AccessiblePage::typed(int control, const QString &text)
 {
-    if (control >= int(m_controls.size()))
+    // Nothing reaches the window's boxes while a warning stands over them.
+    if (control >= int(m_controls.size()) || m_dialog.box)
         return;
     if (auto *box = qobject_cast<QLineEdit *>(m_controls[control].widget.data());
         box && !box->isReadOnly() && box->text() != text)
