@@ -115,6 +115,11 @@ for program in "$@"; do
             [ "$result" -eq 0 ] && echo "$name: $case work file as expected"
             exit "$result"
         ) || failed=1
+        # A start's wine prefix (some 700 MB) goes with it, once its wine server has ended.
+        if [ ${#runner[@]} -ne 0 ]; then
+            WINEPREFIX="$WORKFILE_WINE-$name-$case" wineserver -k 2>/dev/null || true
+            rm -rf "$WORKFILE_WINE-$name-$case" "$WORKFILE_WINE-$name-$case.lock"
+        fi
     done
 done
 [ "$failed" -eq 0 ] && echo "workfile: the programs open the work named on their command line"
