@@ -112,7 +112,8 @@ unmount_all() {
 # The :arm64 packages that the arm64 programs and tests build with or load, beside the
 # build machine's own tools, which scripts/setup.sh --tests installs.
 cross_packages=(crossbuild-essential-arm64 qemu-user-static
-    qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 qt6-wayland:arm64 libbenchmark-dev:arm64)
+    qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 zlib1g-dev:arm64 qt6-wayland:arm64
+    libbenchmark-dev:arm64)
 
 # The Debian release and the architecture of each target's root, and the architecture of
 # the packages made there.
